@@ -1,0 +1,37 @@
+#include "app/corvane.h"
+#include "modlibrary/mod_folders.h"
+#include "paths/path_text.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> Corvane::get_game_dir() {
+    const QString text = game_path.get();
+    std::error_code error;
+    if (text.isEmpty() || !fs::exists(path_from_text(text), error)) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("Please select a valid PAYDAY 2 folder first."));
+        return std::nullopt;
+    }
+    return path_from_text(text);
+}
+
+void Corvane::create_folders(bool show_message) {
+    const auto game_dir = get_game_dir();
+    if (!game_dir) {
+        return;
+    }
+    if (const auto failure = create_mod_folders(*game_dir, mod_locations)) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("Could not create a mod folder:\n\n%1").arg(*failure));
+        return;
+    }
+    status_text.set(QStringLiteral("Required mod folders are ready."));
+    if (show_message) {
+        dialogs_.information(QStringLiteral("Folders ready"),
+                             QStringLiteral("All required mod folders exist now."));
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+namespace corvane {
+
+// Paths travel between the file system and the screen only through these. On POSIX
+// systems a name is a byte string that need not be valid UTF-8: it is shown with
+// replacement characters, while the path itself is always kept as it came.
+QString path_to_text(const std::filesystem::path& path);
+std::filesystem::path path_from_text(const QString& text);
+
+// A path as Corvane shows it to the user, in the normal form of the host system.
+QString display_path(const std::filesystem::path& path);
+
+// Joins a relative folder written with "/" between its components, using the
+// platform's own separator.
+std::filesystem::path join_relative(const std::filesystem::path& base, const QString& relative);
+
+} // namespace corvane

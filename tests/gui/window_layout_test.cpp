@@ -1,0 +1,169 @@
+#include "modlibrary/mod_list_model.h"
+#include "support/corvane_harness.h"
+#include "theme/style_names.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+
+namespace corvane::testing {
+namespace {
+
+QStringList texts_left_to_right(QList<QPushButton*> buttons) {
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QPushButton* button : buttons) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+TEST(WindowLayout, StartsWithTitleSizesAndEmptyState) {
+    CorvaneHarness h;
+    EXPECT_EQ(h.window.windowTitle(), "Corvane");
+    EXPECT_EQ(h.window.size(), QSize(1400, 1050));
+    EXPECT_EQ(h.window.minimumSize(), QSize(1000, 700));
+
+    EXPECT_EQ(h.find<QLineEdit>("path_entry")->text(), "");
+    for (const char* card : {"stat_card_Enabled", "stat_card_Disabled", "stat_card_Total Mods"}) {
+        EXPECT_EQ(h.find<QFrame>(card)->findChild<QLabel*>("stat_value")->text(), "0") << card;
+    }
+    EXPECT_EQ(h.find<QTreeView>("tree")->model()->rowCount(), 0);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
+    CorvaneHarness h;
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+
+    auto* tree = h.find<QTreeView>("tree");
+    const QStringList headings = {"Mod Name", "Type", "Status", "Path"};
+    const int widths[] = {300, 220, 120, 700};
+    ASSERT_EQ(tree->model()->columnCount(), 4);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(tree->model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
+        EXPECT_NEAR(tree->columnWidth(column), widths[column], column == 3 ? 40 : 0);
+    }
+    EXPECT_FALSE(tree->rootIsDecorated());
+    EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(tree->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    EXPECT_EQ(texts_left_to_right(h.find<QWidget>("folder_card")->findChildren<QPushButton*>()),
+              QStringList({"Browse", "Auto Detect", "Open Folder"}));
+    EXPECT_EQ(texts_left_to_right(h.find<QWidget>("toolbar")->findChildren<QPushButton*>()),
+              QStringList({"Refresh", "Enable Selected", "Disable Selected", "Delete Selected",
+                           "Create Missing Folders"}));
+    auto* create = h.find<QPushButton>("create_folders_button");
+    EXPECT_EQ(create->geometry().right(), h.find<QWidget>("toolbar")->width() - 1)
+        << "Create Missing Folders stands at the right edge";
+
+    const std::pair<const char*, const char*> styled[] = {
+        {"title_label", "Title"},        {"subtitle_label", "Subtitle"},
+        {"folder_card", "Card"},         {"folder_row", "Card"},
+        {"stat_card_Enabled", "Card"},   {"enable_button", "Accent"},
+        {"delete_button", "Danger"},     {"status_label", "Muted"},
+    };
+    for (const auto& [name, style] : styled) {
+        EXPECT_EQ(style_name(h.find<QWidget>(name)), style) << name;
+    }
+    auto* card = h.find<QFrame>("stat_card_Disabled");
+    EXPECT_EQ(style_name(card->findChild<QLabel*>("stat_value")), "Stat");
+    EXPECT_EQ(style_name(card->findChild<QLabel*>("stat_name")), "StatName");
+    EXPECT_EQ(h.find<QLabel>("title_label")->text(), "Corvane");
+    EXPECT_EQ(h.find<QLabel>("subtitle_label")->text(),
+              "Enable, disable, delete and organize PAYDAY 2 mods.");
+    EXPECT_EQ(h.find<QLabel>("folder_caption")->text(), "PAYDAY 2 Folder");
+    EXPECT_EQ(h.find<QLabel>("status_label")->text(), "Ready");
+}
+
+TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {
+    CorvaneHarness h;
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    const char* cards[] = {"stat_card_Enabled", "stat_card_Disabled", "stat_card_Total Mods"};
+    const auto sizes = [&] {
+        std::vector<QSize> s = {h.find<QWidget>("path_entry")->size(), h.find<QWidget>("tree")->size(),
+                                h.find<QWidget>("toolbar")->size()};
+        for (const char* card : cards) {
+            s.push_back(h.find<QWidget>(card)->size());
+        }
+        return s;
+    };
+    const std::vector<QSize> before = sizes();
+    h.window.resize(1700, 1250);
+    QCoreApplication::processEvents();
+    const std::vector<QSize> after = sizes();
+
+    EXPECT_EQ(after[0].width() - before[0].width(), 300) << "folder field";
+    EXPECT_EQ(after[0].height(), before[0].height());
+    EXPECT_EQ(after[1] - before[1], QSize(300, 200)) << "list takes all extra height";
+    EXPECT_EQ(after[2].height(), before[2].height()) << "toolbar";
+    const int first_growth = after[3].width() - before[3].width();
+    EXPECT_NEAR(first_growth, 100, 1);
+    for (std::size_t card = 3; card < 6; ++card) {
+        EXPECT_NEAR(after[card].width() - before[card].width(), first_growth, 1) << cards[card - 3];
+        EXPECT_EQ(after[card].height(), before[card].height());
+    }
+}
+
+TEST(Theme, FillsThePaletteAndStylesTheList) {
+    CorvaneHarness h;
+    const Palette expected = {{"bg", "#121212"},    {"panel", "#1e1e1e"}, {"panel2", "#252525"},
+                              {"text", "#f2f2f2"},  {"muted", "#aaaaaa"}, {"accent", "#f5b301"},
+                              {"green", "#41c46b"}, {"red", "#e05d5d"},   {"border", "#333333"}};
+    EXPECT_EQ(h.app->colors, expected);
+    EXPECT_EQ(QApplication::font().family(), "Segoe UI");
+    EXPECT_EQ(h.window.palette().color(QPalette::Window), QColor("#121212"));
+}
+
+// Pixel colour in the middle of a button's edge, away from its text.
+QColor button_colour(QPushButton* button) {
+    return button->grab().toImage().pixelColor(2, button->height() / 2);
+}
+
+TEST(Theme, ButtonColoursByStateWithPointerBeforePressed) {
+    struct Case {
+        const char* button;
+        const char* plain;
+        const char* pressed;
+        const char* pointer;
+    };
+    const Case cases[] = {{"refresh_button", "#252525", "#444444", "#333333"},
+                          {"enable_button", "#f5b301", "#d99a00", "#ffd35a"},
+                          {"delete_button", "#5c1f1f", "#8b3030", "#7a2929"}};
+    CorvaneHarness h;
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    for (const Case& c : cases) {
+        auto* button = h.find<QPushButton>(c.button);
+        EXPECT_EQ(button_colour(button), QColor(c.plain)) << c.button;
+        button->setDown(true);
+        EXPECT_EQ(button_colour(button), QColor(c.pressed)) << c.button << " pressed";
+        QTest::mouseMove(button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(button_colour(button), QColor(c.pointer)) << c.button << " pressed under pointer";
+        button->setDown(false);
+        EXPECT_EQ(button_colour(button), QColor(c.pointer)) << c.button << " under pointer";
+        QTest::mouseMove(&h.window, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(Theme, ListRowsAre34PixelsHigh) {
+    CorvaneHarness h;
+    TempTree game;
+    game.make_dir("mods/SomeMod");
+    auto* tree = h.find<QTreeView>("tree");
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    h.type_game_folder(game.root());
+    h.click("refresh_button");
+    ASSERT_EQ(tree->model()->rowCount(), 1);
+    EXPECT_EQ(tree->visualRect(tree->model()->index(0, 0)).height(), 34);
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/corvane.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_tree.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace corvane::testing {
+
+// A Corvane window on the offscreen platform, with scripted dialogs and a fake
+// platform whose home folder is an empty temporary folder unless a test sets one.
+class CorvaneHarness {
+public:
+    explicit CorvaneHarness(std::filesystem::path home = {}) {
+        platform.home = home.empty() ? empty_home.root() : home;
+        app = std::make_unique<Corvane>(&window, dialogs, platform);
+    }
+
+    template <typename Widget> Widget* find(const char* object_name) {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(object_name));
+        EXPECT_NE(widget, nullptr) << "no widget named " << object_name;
+        return widget;
+    }
+
+    void click(const char* button_name) {
+        QTest::mouseClick(find<QPushButton>(button_name), Qt::LeftButton);
+    }
+
+    // Types into the folder field as a user would, replacing what is there.
+    void type_game_folder(const QString& text) {
+        QLineEdit* field = find<QLineEdit>("path_entry");
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    void type_game_folder(const std::filesystem::path& path) {
+        type_game_folder(QString::fromStdString(path.string()));
+    }
+
+    QString status() const { return app->status_text.get(); }
+
+    TempTree empty_home;
+    ScriptedDialogs dialogs;
+    FakePlatform platform;
+    QWidget window;
+    std::unique_ptr<Corvane> app;
+};
+
+} // namespace corvane::testing

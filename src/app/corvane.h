@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/observable_text.h"
+#include "modlibrary/mod_list_model.h"
 #include "modlibrary/mod_locations.h"
 #include "platform/platform.h"
 #include "theme/palette.h"
@@ -19,7 +20,14 @@ class QWidget;
 
 namespace corvane {
 
-class ModListModel;
+// One selected row of the mod list.
+struct SelectedMod {
+    int item_id = 0;
+    QString name;
+    QString type;
+    QString status;
+    std::filesystem::path path;
+};
 
 // The application: owns every piece of state for the whole run; each button of the
 // window starts one of its operations.
@@ -33,6 +41,16 @@ public:
     // error box when the field is empty or names nothing that exists.
     std::optional<std::filesystem::path> get_game_dir();
     void create_folders(bool show_message = true);
+
+    void refresh_mods();
+    // Appends the mods of one folder; nothing when the folder cannot be listed.
+    std::optional<int> add_mods_to_tree(std::size_t location, bool enabled,
+                                        const std::filesystem::path& folder);
+    std::vector<SelectedMod> get_selected_mods();
+    void enable_selected();
+    void disable_selected();
+    void move_selected_mods(bool enable);
+    void delete_selected();
 
     QWidget* root;
     ObservableText game_path;
@@ -48,6 +66,9 @@ public:
     QLineEdit* path_entry = nullptr;
 
 private:
+    // Rebuilds the list; false only when a mod folder could not be listed, the one
+    // case in which the action's own status text is not written afterwards.
+    bool rebuild_mod_list();
     void setup_style();
     void build_ui();
     QFrame* create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var);
@@ -60,6 +81,7 @@ private:
                             const char* style = nullptr);
 
     ModListModel* model_ = nullptr;
+    std::vector<ModRow> pending_rows_;
     Dialogs& dialogs_;
     Platform& platform_;
 };

@@ -140,10 +140,14 @@ QWidget* Corvane::build_toolbar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    add_button(bar, QStringLiteral("Refresh"), "refresh_button");
-    add_button(bar, QStringLiteral("Enable Selected"), "enable_button", "Accent");
-    add_button(bar, QStringLiteral("Disable Selected"), "disable_button");
-    add_button(bar, QStringLiteral("Delete Selected"), "delete_button", "Danger");
+    connect(add_button(bar, QStringLiteral("Refresh"), "refresh_button"), &QPushButton::clicked,
+            this, &Corvane::refresh_mods);
+    connect(add_button(bar, QStringLiteral("Enable Selected"), "enable_button", "Accent"),
+            &QPushButton::clicked, this, &Corvane::enable_selected);
+    connect(add_button(bar, QStringLiteral("Disable Selected"), "disable_button"),
+            &QPushButton::clicked, this, &Corvane::disable_selected);
+    connect(add_button(bar, QStringLiteral("Delete Selected"), "delete_button", "Danger"),
+            &QPushButton::clicked, this, &Corvane::delete_selected);
     layout->addStretch(1);
     QPushButton* create =
         add_button(bar, QStringLiteral("Create Missing Folders"), "create_folders_button");

@@ -1,0 +1,51 @@
+#include "app/corvane.h"
+#include "modlibrary/tree_removal.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::size_t kNamesListed = 8;
+
+QString names_to_confirm(const std::vector<SelectedMod>& selected) {
+    QStringList names;
+    for (std::size_t i = 0; i < selected.size() && i < kNamesListed; ++i) {
+        names << selected[i].name;
+    }
+    QString text = names.join(QLatin1Char('\n'));
+    if (selected.size() > kNamesListed) {
+        text += QStringLiteral("\n...and %1 more").arg(selected.size() - kNamesListed);
+    }
+    return text;
+}
+
+} // namespace
+
+void Corvane::delete_selected() {
+    const std::vector<SelectedMod> selected = get_selected_mods();
+    if (selected.empty()) {
+        return;
+    }
+    if (!dialogs_.ask_yes_no(QStringLiteral("Delete selected mods"),
+                             QStringLiteral("Delete these mod folders permanently?\n\n%1")
+                                 .arg(names_to_confirm(selected)))) {
+        return;
+    }
+    int deleted = 0;
+    for (const SelectedMod& mod : selected) {
+        if (const auto failure = remove_tree(mod.path)) {
+            dialogs_.error(QStringLiteral("Error"),
+                           QStringLiteral("Could not delete %1:\n\n%2").arg(mod.name, *failure));
+            continue;
+        }
+        ++deleted;
+    }
+    if (!rebuild_mod_list()) {
+        return;
+    }
+    status_text.set(QStringLiteral("Deleted %1 mod(s).").arg(deleted));
+}
+
+} // namespace corvane

@@ -1,0 +1,168 @@
+#include "modlibrary/tree_copy.h"
+
+#include "modlibrary/file_data_copy.h"
+#include "modlibrary/stat_times.h"
+#include "modlibrary/unique_fd.h"
+#include "paths/fs_error.h"
+#include "paths/path_text.h"
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TreeCopier {
+public:
+    TreeCopier(fs::path source, fs::path target)
+        : source_(std::move(source)), target_(std::move(target)) {}
+
+    TreeCopy run() {
+        UniqueFd source(::open(source_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!source || ::fstat(source.get(), &st) != 0) {
+            fail(errno, source_);
+            return std::move(result_);
+        }
+        std::error_code error;
+        if (target_.has_parent_path()) {
+            fs::create_directories(target_.parent_path(), error);
+            if (error) {
+                result_.failures << describe_error(error, target_.parent_path());
+                return std::move(result_);
+            }
+        }
+        // Made private first, so nothing can be written into it by others before it is
+        // complete, and so a read-only source folder can still be filled.
+        if (::mkdir(target_.c_str(), S_IRWXU) != 0) {
+            fail(errno, target_);
+            return std::move(result_);
+        }
+        result_.target_created = true;
+        UniqueFd target(::open(target_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!target) {
+            fail(errno, target_);
+            return std::move(result_);
+        }
+        push(std::move(source), std::move(target), st, source_, target_);
+        walk();
+        return std::move(result_);
+    }
+
+private:
+    struct Level {
+        UniqueDir source;
+        UniqueFd target;
+        struct stat st;
+        fs::path source_path; // for messages only
+        fs::path target_path;
+    };
+
+    void push(UniqueFd source, UniqueFd target, const struct stat& st, fs::path source_path,
+              fs::path target_path) {
+        UniqueDir dir = stream_of(std::move(source));
+        if (!dir.get()) {
+            fail(errno, source_path);
+            finish_folder(target.get(), st, target_path);
+            return;
+        }
+        stack_.push_back({std::move(dir), std::move(target), st, std::move(source_path),
+                          std::move(target_path)});
+    }
+
+    void walk() {
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            errno = 0;
+            const dirent* entry = ::readdir(level.source.get());
+            if (!entry) {
+                if (errno != 0) {
+                    fail(errno, level.source_path);
+                }
+                Level done = std::move(stack_.back());
+                stack_.pop_back();
+                finish_folder(done.target.get(), done.st, done.target_path);
+                continue;
+            }
+            if (!is_dot_or_dot_dot(entry->d_name)) {
+                copy_entry(level, entry->d_name);
+            }
+        }
+    }
+
+    void copy_entry(Level& level, const std::string& name) {
+        const int from = level.source.fd();
+        const int to = level.target.get();
+        const fs::path source_path = level.source_path / name;
+        struct stat st {};
+        if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            fail(errno, source_path);
+            return;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            copy_folder(level, name, st);
+        } else if (S_ISREG(st.st_mode)) {
+            if (const int error = copy_file_at(from, to, name.c_str(), st)) {
+                fail(error, source_path);
+            }
+        } else if (S_ISLNK(st.st_mode)) {
+            if (const int error = copy_link_at(from, to, name.c_str(), st)) {
+                fail(error, source_path);
+            }
+        } else {
+            result_.failures << QStringLiteral("Not a file, folder or link: ") +
+                                    display_path(source_path);
+        }
+    }
+
+    void copy_folder(Level& level, const std::string& name, const struct stat& st) {
+        const fs::path source_path = level.source_path / name;
+        fs::path target_path = level.target_path / name;
+        UniqueFd source = open_folder_at(level.source.fd(), name.c_str());
+        if (!source) {
+            fail(errno, source_path);
+            return;
+        }
+        if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
+            fail(errno, target_path);
+            return;
+        }
+        UniqueFd target = open_folder_at(level.target.get(), name.c_str());
+        if (!target) {
+            fail(errno, target_path);
+            return;
+        }
+        push(std::move(source), std::move(target), st, source_path, std::move(target_path));
+    }
+
+    // Modes and times of a folder are set once its contents are in place, since
+    // writing into it changes its time and a read-only mode would stop the writing.
+    void finish_folder(int target, const struct stat& st, const fs::path& target_path) {
+        const auto times = file_times(st);
+        if (::fchmod(target, st.st_mode & 07777) != 0 || ::futimens(target, times.data()) != 0) {
+            fail(errno, target_path);
+        }
+    }
+
+    void fail(int error_number, const fs::path& path) {
+        result_.failures << describe_errno(error_number, path);
+    }
+
+    fs::path source_;
+    fs::path target_;
+    std::vector<Level> stack_;
+    TreeCopy result_;
+};
+
+} // namespace
+
+TreeCopy copy_tree(const fs::path& source, const fs::path& target) {
+    return TreeCopier(source, target).run();
+}
+
+} // namespace corvane

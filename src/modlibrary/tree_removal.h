@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace corvane {
+
+// Removes the folder at `path` with everything in it. Symbolic links are never
+// followed: a link inside is removed as a link and its target left alone, and a
+// `path` that is itself a link is refused without any change. Goes on past entries
+// that cannot be removed; what was removed stays removed. Returns the failure, with
+// the operating system's message and the path concerned, or nothing on success.
+std::optional<QString> remove_tree(const std::filesystem::path& path);
+
+} // namespace corvane

@@ -1,0 +1,158 @@
+#include "modlibrary/tree_removal.h"
+
+#include "modlibrary/unique_fd.h"
+#include "paths/fs_error.h"
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Walks a tree through folder descriptors, never by path, so a folder swapped for a
+// link while the removal runs is met as a link and unlinked, not entered. The walk
+// keeps its own stack, so deep trees cost heap, not call stack.
+class TreeRemoval {
+public:
+    explicit TreeRemoval(fs::path top) : top_(std::move(top)) {}
+
+    std::optional<QString> run() {
+        struct stat st {};
+        if (::lstat(top_.c_str(), &st) != 0) {
+            return describe_errno(errno, top_);
+        }
+        if (S_ISLNK(st.st_mode)) {
+            return QStringLiteral("Refusing to delete a symbolic link: ") + describe_errno(ELOOP, top_);
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            return describe_errno(ENOTDIR, top_);
+        }
+        const fs::path parent_path = top_.has_parent_path() ? top_.parent_path() : fs::path(".");
+        UniqueFd parent(::open(parent_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent) {
+            return describe_errno(errno, parent_path);
+        }
+        const std::string name = top_.filename().string();
+        if (!enter(parent.get(), name, top_)) {
+            return first_error_;
+        }
+        walk();
+        if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0) {
+            note(errno, top_);
+        }
+        return first_error_;
+    }
+
+private:
+    struct Level {
+        UniqueDir dir;
+        std::string name; // the folder's name in the level above
+        fs::path path;    // for messages only
+    };
+
+    bool enter(int parent, const std::string& name, const fs::path& path) {
+        UniqueFd fd = open_folder_at(parent, name.c_str());
+        if (!fd) {
+            note(errno, path);
+            return false;
+        }
+        UniqueDir dir = stream_of(std::move(fd));
+        if (!dir.get()) {
+            note(errno, path);
+            return false;
+        }
+        stack_.push_back({std::move(dir), name, path});
+        return true;
+    }
+
+    void walk() {
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            errno = 0;
+            const dirent* entry = ::readdir(level.dir.get());
+            if (!entry) {
+                if (errno != 0) {
+                    note(errno, level.path);
+                }
+                leave();
+                continue;
+            }
+            if (!is_dot_or_dot_dot(entry->d_name)) {
+                remove_entry(level, entry->d_name, entry->d_type);
+            }
+        }
+    }
+
+    void remove_entry(Level& level, const std::string& name, unsigned char type) {
+        const int fd = level.dir.fd();
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            type = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)
+                       ? DT_DIR
+                       : DT_REG;
+        }
+        if (type != DT_DIR) {
+            if (::unlinkat(fd, name.c_str(), 0) == 0) {
+                return;
+            }
+            if (errno != EISDIR && errno != EPERM) {
+                note(errno, level.path / name);
+                return;
+            }
+            // It was a folder after all (swapped in, or reported as EPERM by Linux).
+        }
+        fs::path path = level.path / name;
+        UniqueFd child = open_folder_at(fd, name.c_str());
+        if (!child) {
+            if (errno == ENOTDIR || errno == ELOOP) {
+                // Swapped for a link or a file: remove that, never what it points to.
+                if (::unlinkat(fd, name.c_str(), 0) != 0) {
+                    note(errno, path);
+                }
+            } else {
+                note(errno, path);
+            }
+            return;
+        }
+        UniqueDir dir = stream_of(std::move(child));
+        if (!dir.get()) {
+            note(errno, path);
+            return;
+        }
+        stack_.push_back({std::move(dir), name, std::move(path)});
+    }
+
+    // Closes the finished folder and removes it from the level above.
+    void leave() {
+        Level finished = std::move(stack_.back());
+        stack_.pop_back();
+        finished.dir.reset();
+        if (stack_.empty()) {
+            return; // the top folder is removed by run()
+        }
+        if (::unlinkat(stack_.back().dir.fd(), finished.name.c_str(), AT_REMOVEDIR) != 0) {
+            note(errno, finished.path);
+        }
+    }
+
+    void note(int error_number, const fs::path& path) {
+        if (!first_error_) {
+            first_error_ = describe_errno(error_number, path);
+        }
+    }
+
+    fs::path top_;
+    std::vector<Level> stack_;
+    std::optional<QString> first_error_;
+};
+
+} // namespace
+
+std::optional<QString> remove_tree(const fs::path& path) { return TreeRemoval(path).run(); }
+
+} // namespace corvane

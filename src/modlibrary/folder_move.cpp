@@ -53,13 +53,13 @@ std::optional<QString> copy_then_remove(const fs::path& source, const fs::path& 
                                          "left where it was.\n\n%2")
                               .arg(display_path(target), list_failures(copy.failures));
         if (copy.target_created) {
-            if (auto left = remove_tree(target)) {
+            if (auto left = remove_tree(target, ReadOnlyFolders::MakeWritable)) {
                 message += QStringLiteral("\n\nThe partial copy could not be removed: %1").arg(*left);
             }
         }
         return message;
     }
-    if (auto failure = remove_tree(source)) {
+    if (auto failure = remove_tree(source, ReadOnlyFolders::MakeWritable)) {
         return QStringLiteral("The mod was copied to %1, but the original could not be removed "
                               "completely: %2\n\nWhat could not be removed remains at %3.")
             .arg(display_path(target), *failure, display_path(source));

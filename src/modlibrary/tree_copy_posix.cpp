@@ -3,6 +3,7 @@
 #include "modlibrary/file_data_copy.h"
 #include "modlibrary/stat_times.h"
 #include "modlibrary/unique_fd.h"
+#include "modlibrary/walk_path.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Walks the source through folder descriptors with its own stack, so deep trees cost
+// heap rather than call stack and no link on the way is ever followed.
 class TreeCopier {
 public:
     TreeCopier(fs::path source, fs::path target)
@@ -29,8 +32,8 @@ public:
             fail(errno, source_);
             return std::move(result_);
         }
-        std::error_code error;
         if (target_.has_parent_path()) {
+            std::error_code error;
             fs::create_directories(target_.parent_path(), error);
             if (error) {
                 result_.failures << describe_error(error, target_.parent_path());
@@ -49,7 +52,7 @@ public:
             fail(errno, target_);
             return std::move(result_);
         }
-        push(std::move(source), std::move(target), st, source_, target_);
+        push(std::move(source), std::move(target), st, target_.filename().string());
         walk();
         return std::move(result_);
     }
@@ -59,20 +62,19 @@ private:
         UniqueDir source;
         UniqueFd target;
         struct stat st;
-        fs::path source_path; // for messages only
-        fs::path target_path;
+        std::string name;
     };
 
-    void push(UniqueFd source, UniqueFd target, const struct stat& st, fs::path source_path,
-              fs::path target_path) {
+    void push(UniqueFd source, UniqueFd target, const struct stat& st, std::string name) {
         UniqueDir dir = stream_of(std::move(source));
         if (!dir.get()) {
-            fail(errno, source_path);
-            finish_folder(target.get(), st, target_path);
+            const int error = errno;
+            const bool top = stack_.empty();
+            fail(error, top ? source_ : path_in_walk(source_, stack_, name));
+            finish_folder(target.get(), st, top ? target_ : path_in_walk(target_, stack_, name));
             return;
         }
-        stack_.push_back({std::move(dir), std::move(target), st, std::move(source_path),
-                          std::move(target_path)});
+        stack_.push_back({std::move(dir), std::move(target), st, std::move(name)});
     }
 
     void walk() {
@@ -80,64 +82,57 @@ private:
             Level& level = stack_.back();
             errno = 0;
             const dirent* entry = ::readdir(level.source.get());
-            if (!entry) {
-                if (errno != 0) {
-                    fail(errno, level.source_path);
+            if (entry) {
+                if (!is_dot_or_dot_dot(entry->d_name)) {
+                    copy_entry(level, entry->d_name);
                 }
-                Level done = std::move(stack_.back());
-                stack_.pop_back();
-                finish_folder(done.target.get(), done.st, done.target_path);
                 continue;
             }
-            if (!is_dot_or_dot_dot(entry->d_name)) {
-                copy_entry(level, entry->d_name);
+            if (errno != 0) {
+                fail(errno, path_in_walk(source_, stack_));
             }
+            const fs::path target_path = path_in_walk(target_, stack_);
+            finish_folder(level.target.get(), level.st, target_path);
+            stack_.pop_back();
         }
     }
 
-    void copy_entry(Level& level, const std::string& name) {
+    void copy_entry(const Level& level, const std::string& name) {
         const int from = level.source.fd();
         const int to = level.target.get();
-        const fs::path source_path = level.source_path / name;
         struct stat st {};
+        int error = 0;
         if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            fail(errno, source_path);
-            return;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            copy_folder(level, name, st);
+            error = errno;
+        } else if (S_ISDIR(st.st_mode)) {
+            error = copy_folder(level, name, st);
         } else if (S_ISREG(st.st_mode)) {
-            if (const int error = copy_file_at(from, to, name.c_str(), st)) {
-                fail(error, source_path);
-            }
+            error = copy_file_at(from, to, name.c_str(), st);
         } else if (S_ISLNK(st.st_mode)) {
-            if (const int error = copy_link_at(from, to, name.c_str(), st)) {
-                fail(error, source_path);
-            }
+            error = copy_link_at(from, to, name.c_str(), st);
         } else {
             result_.failures << QStringLiteral("Not a file, folder or link: ") +
-                                    display_path(source_path);
+                                    display_path(path_in_walk(source_, stack_, name));
+        }
+        if (error != 0) {
+            fail(error, path_in_walk(source_, stack_, name));
         }
     }
 
-    void copy_folder(Level& level, const std::string& name, const struct stat& st) {
-        const fs::path source_path = level.source_path / name;
-        fs::path target_path = level.target_path / name;
+    int copy_folder(const Level& level, const std::string& name, const struct stat& st) {
         UniqueFd source = open_folder_at(level.source.fd(), name.c_str());
         if (!source) {
-            fail(errno, source_path);
-            return;
+            return errno;
         }
         if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
-            fail(errno, target_path);
-            return;
+            return errno;
         }
         UniqueFd target = open_folder_at(level.target.get(), name.c_str());
         if (!target) {
-            fail(errno, target_path);
-            return;
+            return errno;
         }
-        push(std::move(source), std::move(target), st, source_path, std::move(target_path));
+        push(std::move(source), std::move(target), st, name);
+        return 0;
     }
 
     // Modes and times of a folder are set once its contents are in place, since

@@ -11,6 +11,13 @@ namespace corvane {
 // `path` that is itself a link is refused without any change. Goes on past entries
 // that cannot be removed; what was removed stays removed. Returns the failure, with
 // the operating system's message and the path concerned, or nothing on success.
-std::optional<QString> remove_tree(const std::filesystem::path& path);
+//
+// With MakeWritable, folders inside whose permissions stop the removal are first
+// given write and search rights for their owner: for trees the caller has just
+// copied, or whose copy it has just made, where read-only folders are no reason to
+// leave half a mod behind.
+enum class ReadOnlyFolders { Fail, MakeWritable };
+std::optional<QString> remove_tree(const std::filesystem::path& path,
+                                   ReadOnlyFolders read_only = ReadOnlyFolders::Fail);
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "modlibrary/tree_removal.h"
 
 #include "modlibrary/unique_fd.h"
+#include "modlibrary/walk_path.h"
 #include "paths/fs_error.h"
 
 #include <cerrno>
@@ -19,7 +20,8 @@ namespace {
 // keeps its own stack, so deep trees cost heap, not call stack.
 class TreeRemoval {
 public:
-    explicit TreeRemoval(fs::path top) : top_(std::move(top)) {}
+    TreeRemoval(fs::path top, ReadOnlyFolders read_only)
+        : top_(std::move(top)), make_writable_(read_only == ReadOnlyFolders::MakeWritable) {}
 
     std::optional<QString> run() {
         struct stat st {};
@@ -38,7 +40,7 @@ public:
             return describe_errno(errno, parent_path);
         }
         const std::string name = top_.filename().string();
-        if (!enter(parent.get(), name, top_)) {
+        if (!enter(parent.get(), name)) {
             return first_error_;
         }
         walk();
@@ -52,21 +54,26 @@ private:
     struct Level {
         UniqueDir dir;
         std::string name; // the folder's name in the level above
-        fs::path path;    // for messages only
     };
 
-    bool enter(int parent, const std::string& name, const fs::path& path) {
+
+    fs::path path_of(const std::string& name = {}) const { return path_in_walk(top_, stack_, name); }
+
+    bool enter(int parent, const std::string& name) {
         UniqueFd fd = open_folder_at(parent, name.c_str());
+        if (!fd && errno == EACCES && grant_access_at(parent, name)) {
+            fd = open_folder_at(parent, name.c_str());
+        }
         if (!fd) {
-            note(errno, path);
+            note(errno, top_);
             return false;
         }
         UniqueDir dir = stream_of(std::move(fd));
         if (!dir.get()) {
-            note(errno, path);
+            note(errno, top_);
             return false;
         }
-        stack_.push_back({std::move(dir), name, path});
+        stack_.push_back({std::move(dir), name});
         return true;
     }
 
@@ -77,7 +84,7 @@ private:
             const dirent* entry = ::readdir(level.dir.get());
             if (!entry) {
                 if (errno != 0) {
-                    note(errno, level.path);
+                    note(errno, path_of());
                 }
                 leave();
                 continue;
@@ -88,7 +95,7 @@ private:
         }
     }
 
-    void remove_entry(Level& level, const std::string& name, unsigned char type) {
+    void remove_entry(const Level& level, const std::string& name, unsigned char type) {
         const int fd = level.dir.fd();
         if (type == DT_UNKNOWN) {
             struct stat st {};
@@ -97,34 +104,36 @@ private:
                        : DT_REG;
         }
         if (type != DT_DIR) {
-            if (::unlinkat(fd, name.c_str(), 0) == 0) {
+            if (unlink_at(fd, name, 0) == 0) {
                 return;
             }
             if (errno != EISDIR && errno != EPERM) {
-                note(errno, level.path / name);
+                note(errno, path_of(name));
                 return;
             }
             // It was a folder after all (swapped in, or reported as EPERM by Linux).
         }
-        fs::path path = level.path / name;
         UniqueFd child = open_folder_at(fd, name.c_str());
+        if (!child && errno == EACCES && grant_access_at(fd, name)) {
+            child = open_folder_at(fd, name.c_str());
+        }
         if (!child) {
             if (errno == ENOTDIR || errno == ELOOP) {
                 // Swapped for a link or a file: remove that, never what it points to.
-                if (::unlinkat(fd, name.c_str(), 0) != 0) {
-                    note(errno, path);
+                if (unlink_at(fd, name, 0) != 0) {
+                    note(errno, path_of(name));
                 }
             } else {
-                note(errno, path);
+                note(errno, path_of(name));
             }
             return;
         }
         UniqueDir dir = stream_of(std::move(child));
         if (!dir.get()) {
-            note(errno, path);
+            note(errno, path_of(name));
             return;
         }
-        stack_.push_back({std::move(dir), name, std::move(path)});
+        stack_.push_back({std::move(dir), name});
     }
 
     // Closes the finished folder and removes it from the level above.
@@ -135,9 +144,36 @@ private:
         if (stack_.empty()) {
             return; // the top folder is removed by run()
         }
-        if (::unlinkat(stack_.back().dir.fd(), finished.name.c_str(), AT_REMOVEDIR) != 0) {
-            note(errno, finished.path);
+        if (unlink_at(stack_.back().dir.fd(), finished.name, AT_REMOVEDIR) != 0) {
+            note(errno, path_of(finished.name));
         }
+    }
+
+    // unlinkat, retried once after giving the folder `fd` write rights when allowed.
+    int unlink_at(int fd, const std::string& name, int flags) {
+        if (::unlinkat(fd, name.c_str(), flags) == 0) {
+            return 0;
+        }
+        if (errno != EACCES || !make_writable_) {
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || ::fchmod(fd, (st.st_mode & 07777) | S_IRWXU) != 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::unlinkat(fd, name.c_str(), flags);
+    }
+
+    // Gives the sub-folder `name` of `parent` rights to be listed, when allowed.
+    bool grant_access_at(int parent, const std::string& name) {
+        struct stat st {};
+        const bool granted =
+            make_writable_ && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(st.st_mode) &&
+            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU, 0) == 0;
+        errno = EACCES;
+        return granted;
     }
 
     void note(int error_number, const fs::path& path) {
@@ -147,12 +183,15 @@ private:
     }
 
     fs::path top_;
+    bool make_writable_;
     std::vector<Level> stack_;
     std::optional<QString> first_error_;
 };
 
 } // namespace
 
-std::optional<QString> remove_tree(const fs::path& path) { return TreeRemoval(path).run(); }
+std::optional<QString> remove_tree(const fs::path& path, ReadOnlyFolders read_only) {
+    return TreeRemoval(path, read_only).run();
+}
 
 } // namespace corvane

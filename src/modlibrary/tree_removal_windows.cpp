@@ -9,7 +9,7 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 // remove_all removes links and junctions as entries and does not follow them.
-std::optional<QString> remove_tree(const fs::path& path) {
+std::optional<QString> remove_tree(const fs::path& path, ReadOnlyFolders) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (error) {

@@ -1,5 +1,7 @@
 #include "support/temp_tree.h"
 
+#include "modlibrary/tree_removal.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -44,8 +46,11 @@ TempTree::TempTree() {
 
 TempTree::~TempTree() {
     make_removable(root_);
-    std::error_code error;
-    fs::remove_all(root_, error);
+    // Through folder descriptors, so trees deeper than a path can name go too.
+    if (remove_tree(root_, ReadOnlyFolders::MakeWritable)) {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
 }
 
 fs::path TempTree::make_dir(const std::string& relative) const {

@@ -1,0 +1,71 @@
+#include "modlibrary/tree_removal.h"
+#include "paths/path_text.h"
+#include "support/temp_tree.h"
+#include "support/tree_signature.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RemoveTree, RemovesLinksInsideButNeverWhatTheyPointTo) {
+    TempTree disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    make_sample_mod(mod, disk / "outside");
+    fs::create_directory_symlink(disk / "outside", mod / "lua" / "deep" / "to_outside_dir");
+    const TreeSignature outside_before = signature_of(disk / "outside");
+
+    EXPECT_FALSE(remove_tree(mod));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mod)));
+    EXPECT_EQ(signature_of(disk / "outside"), outside_before);
+    EXPECT_TRUE(fs::exists(disk / "game/mods"));
+}
+
+TEST(RemoveTree, RefusesAModThatIsItselfALink) {
+    TempTree disk;
+    const fs::path real = disk.make_dir("elsewhere/Real");
+    disk.write_file("elsewhere/Real/keep.txt", "keep");
+    const fs::path link = disk / "game/mods/Link";
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(real, link);
+
+    const auto failure = remove_tree(link);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(display_path(link))) << failure->toStdString();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read_file(real / "keep.txt"), "keep");
+}
+
+TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
+    TempTree disk;
+    const fs::path mod = disk / "Sample";
+    make_sample_mod(mod, disk / "outside");
+    if (!set_immutable(mod / "lua" / "main.lua", true)) {
+        GTEST_SKIP() << "this file system cannot mark files immutable";
+    }
+    const auto failure = remove_tree(mod);
+    set_immutable(mod / "lua" / "main.lua", false);
+
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains("main.lua")) << failure->toStdString();
+    EXPECT_TRUE(fs::exists(mod / "lua" / "main.lua"));
+    EXPECT_FALSE(fs::exists(mod / "mod.txt")) << "the rest is still removed";
+    EXPECT_FALSE(fs::exists(mod / "locked"));
+}
+
+TEST(RemoveTree, RefusesWhatIsNotAFolderAndHandlesDeepTrees) {
+    TempTree disk;
+    const fs::path file = disk.write_file("file", "x");
+    EXPECT_TRUE(remove_tree(file));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(remove_tree(disk / "missing"));
+
+    ASSERT_FALSE(make_deep_tree(disk / "Deep", 5000).empty());
+    EXPECT_FALSE(remove_tree(disk / "Deep"));
+    EXPECT_FALSE(fs::exists(disk / "Deep"));
+}
+
+} // namespace
+} // namespace corvane::testing

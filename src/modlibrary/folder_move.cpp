@@ -49,8 +49,7 @@ std::optional<QString> copy_then_remove(const fs::path& source, const fs::path& 
     }
     const TreeCopy copy = copy_tree(source, target);
     if (!copy.failures.isEmpty()) {
-        QString message = QStringLiteral("Some files could not be copied to %1, so the mod was "
-                                         "left where it was.\n\n%2")
+        QString message = QStringLiteral("Could not copy the mod to %1; nothing was moved.\n\n%2")
                               .arg(display_path(target), list_failures(copy.failures));
         if (copy.target_created) {
             if (auto left = remove_tree(target, ReadOnlyFolders::MakeWritable)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/corvane.h"
+#include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 

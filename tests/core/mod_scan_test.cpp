@@ -1,0 +1,75 @@
+#include "modlibrary/mod_scan.h"
+#include "modlibrary/name_order.h"
+#include "paths/path_text.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> names(const std::vector<fs::path>& paths) {
+    std::vector<std::string> out;
+    for (const fs::path& path : paths) {
+        out.push_back(path.filename().string());
+    }
+    return out;
+}
+
+TEST(CaseBlindOrder, LowersFullyAndComparesCodePoints) {
+    struct Case {
+        std::vector<fs::path> input;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"beta", "Alpha", "gamma"}, {"Alpha", "beta", "gamma"}},
+        // Stable: names equal in lower case keep their listing order.
+        {{"mod", "MOD", "Mod", "a"}, {"a", "mod", "MOD", "Mod"}},
+        // Beyond A to Z: Ä lowers to ä (U+00E4), which sorts after z.
+        {{"Äpfel", "zebra", "Zulu", "apple"}, {"apple", "zebra", "Zulu", "Äpfel"}},
+        // By code point, not UTF-16 unit: U+FF41 (fullwidth a) before U+1F600.
+        {{"\U0001F600", "\uFF21"}, {"\uFF21", "\U0001F600"}},
+        // Full mapping: İ lowers to i and a combining dot, which sorts after "s".
+        {{"İstanbul", "istanbul"}, {"istanbul", "İstanbul"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<fs::path> paths = c.input;
+        sort_case_blind(paths);
+        EXPECT_EQ(names(paths), c.expected);
+    }
+}
+
+TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
+    TempTree disk;
+    disk.make_dir("mods/beta");
+    disk.make_dir("mods/Alpha/inner_not_listed");
+    disk.make_dir("mods/.hidden");
+    disk.write_file("mods/readme.txt", "not a mod");
+    disk.make_dir("elsewhere/Linked");
+    fs::create_directory_symlink(disk / "elsewhere/Linked", disk / "mods/linked");
+    fs::create_symlink(disk / "mods/readme.txt", disk / "mods/link_to_file");
+    fs::create_symlink("nowhere", disk / "mods/dangling");
+    disk.make_dir(std::string("mods/caf\xe9"));
+
+    const ModScan scan = scan_mod_folder(disk / "mods");
+    ASSERT_FALSE(scan.error);
+    EXPECT_EQ(names(scan.mods),
+              (std::vector<std::string>{".hidden", "Alpha", "beta", std::string("caf\xe9"), "linked"}));
+    EXPECT_EQ(scan.mods[3], disk / std::string("mods/caf\xe9")) << "the real bytes are kept";
+}
+
+TEST(ScanModFolder, MissingIsEmptyButUnlistableIsAnError) {
+    TempTree disk;
+    EXPECT_TRUE(scan_mod_folder(disk / "missing").mods.empty());
+    EXPECT_FALSE(scan_mod_folder(disk / "missing").error);
+
+    disk.write_file("Maps", "a file where a folder should be");
+    const ModScan scan = scan_mod_folder(disk / "Maps");
+    ASSERT_TRUE(scan.error);
+    EXPECT_TRUE(scan.error->contains(display_path(disk / "Maps"))) << scan.error->toStdString();
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -1,0 +1,171 @@
+#include "support/mod_list_reader.h"
+
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder with mods of every type and state, listed in a Corvane window.
+class ModActions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* mod : {"game/mods/Enabled A", "game/mods/Enabled B", "game/mods_disabled/Off",
+                                "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank"}) {
+            disk.make_dir(mod);
+            disk.write_file(std::string(mod) + "/mod.txt", mod);
+        }
+        h.type_game_folder(game());
+        h.click("refresh_button");
+    }
+
+    fs::path game() const { return disk / "game"; }
+    bool has(const std::string& relative) const { return fs::exists(game() / relative / "mod.txt"); }
+    QItemSelectionModel* selection() { return h.find<QTreeView>("tree")->selectionModel(); }
+
+    TempTree disk;
+    CorvaneHarness h;
+};
+
+TEST_F(ModActions, DisablesAMixedSelectionWithinEachTypeAndCountsSkips) {
+    select_mods(h, {"Enabled A", "Off", "Skin"});
+    h.click("disable_button");
+
+    EXPECT_TRUE(has("mods_disabled/Enabled A"));
+    EXPECT_TRUE(has("assets/mod_overrides_disabled/Skin"));
+    EXPECT_TRUE(has("mods_disabled/Off"));
+    EXPECT_FALSE(fs::exists(game() / "mods/Enabled A"));
+    EXPECT_EQ(h.status(), "2 mod(s) disabled. 1 skipped.");
+    EXPECT_EQ(counters(h), QStringList({"1", "4", "5"}));
+    EXPECT_FALSE(selection()->hasSelection());
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(ModActions, EnablesIntoAMissingFolderAndSkipsWhatIsTaken) {
+    disk.make_dir("game/mods/Off"); // the name is taken among the enabled mods
+    select_mods(h, {"Off", "Bank"});
+    fs::remove(game() / "Maps");
+    h.click("enable_button");
+
+    EXPECT_TRUE(has("mods_disabled/Off")) << "a taken name is skipped, never merged";
+    EXPECT_TRUE(has("Maps/Bank")) << "the missing enabled folder is made on the way";
+    EXPECT_EQ(h.status(), "1 mod(s) enabled. 1 skipped.");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(ModActions, EnablingEnabledModsMovesNothing) {
+    select_mods(h, {"Enabled A", "Enabled B", "Skin"});
+    h.click("enable_button");
+    EXPECT_EQ(h.status(), "0 mod(s) enabled. 3 skipped.");
+    EXPECT_TRUE(has("mods/Enabled A"));
+}
+
+TEST_F(ModActions, TargetComesFromTheFolderFieldAtTheTimeOfTheAction) {
+    disk.make_dir("other/mods_disabled");
+    select_mods(h, {"Enabled B"});
+    h.type_game_folder(disk / "other");
+    h.click("disable_button");
+    EXPECT_TRUE(fs::exists(disk / "other/mods_disabled/Enabled B/mod.txt"));
+    EXPECT_EQ(h.status(), "1 mod(s) disabled. 0 skipped.");
+}
+
+TEST_F(ModActions, AFailedMoveShowsItsBoxAndTheOthersStillMove) {
+    select_mods(h, {"Enabled A", "Skin"});
+    fs::rename(game() / "assets/mod_overrides/Skin", disk / "Skin moved away meanwhile");
+    h.click("disable_button");
+
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Error");
+    EXPECT_TRUE(h.dialogs.shown[0].text.startsWith("Could not move Skin:\n\n"))
+        << h.dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(h.dialogs.shown[0].text.contains("No such file"));
+    EXPECT_FALSE(fs::exists(game() / "assets/mod_overrides_disabled/Skin"));
+    EXPECT_TRUE(has("mods_disabled/Enabled A"));
+    EXPECT_EQ(h.status(), "1 mod(s) disabled. 0 skipped.");
+}
+
+TEST_F(ModActions, NothingSelectedWarnsAndChangesNothing) {
+    for (const char* button : {"enable_button", "disable_button", "delete_button"}) {
+        h.dialogs.shown.clear();
+        h.click(button);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u) << button;
+        EXPECT_EQ(h.dialogs.shown[0].kind, "warning");
+        EXPECT_EQ(h.dialogs.shown[0].title, "No selection");
+        EXPECT_EQ(h.dialogs.shown[0].text, "Select at least one mod first.");
+    }
+    EXPECT_EQ(h.status(), "Loaded 5 mods.");
+}
+
+TEST_F(ModActions, DeleteAsksFirstAndNoChangesNothing) {
+    select_mods(h, {"Enabled A", "Bank"});
+    h.dialogs.yes_no_answers = {false};
+    h.click("delete_button");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Delete selected mods");
+    EXPECT_EQ(h.dialogs.shown[0].text, "Delete these mod folders permanently?\n\nEnabled A\nBank");
+    EXPECT_TRUE(has("mods/Enabled A"));
+    EXPECT_EQ(selection()->selectedRows().size(), 2);
+
+    h.dialogs.yes_no_answers = {true};
+    h.click("delete_button");
+    EXPECT_FALSE(fs::exists(game() / "mods/Enabled A"));
+    EXPECT_FALSE(fs::exists(game() / "Maps_disabled/Bank"));
+    EXPECT_EQ(h.status(), "Deleted 2 mod(s).");
+    EXPECT_EQ(counters(h), QStringList({"2", "1", "3"}));
+}
+
+TEST_F(ModActions, DeleteRefusesALinkModAndGoesOn) {
+    disk.make_dir("elsewhere/Real");
+    disk.write_file("elsewhere/Real/keep.txt", "keep");
+    fs::create_directory_symlink(disk / "elsewhere/Real", game() / "mods/Linked");
+    h.click("refresh_button");
+    select_mods(h, {"Linked", "Off"});
+    h.dialogs.yes_no_answers = {true};
+    h.click("delete_button");
+
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(h.dialogs.shown[1].text.startsWith("Could not delete Linked:\n\n"));
+    EXPECT_TRUE(fs::is_symlink(game() / "mods/Linked"));
+    EXPECT_EQ(read_file(disk / "elsewhere/Real/keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(game() / "mods_disabled/Off"));
+    EXPECT_EQ(h.status(), "Deleted 1 mod(s).");
+}
+
+TEST_F(ModActions, DeleteWithAnEmptyFieldStillDeletesByStoredPath) {
+    select_mods(h, {"Off"});
+    h.type_game_folder(QStringLiteral(""));
+    h.dialogs.yes_no_answers = {true};
+    h.click("delete_button");
+    EXPECT_FALSE(fs::exists(game() / "mods_disabled/Off"));
+    EXPECT_TRUE(visible_rows(h).isEmpty());
+    EXPECT_EQ(h.status(), "Deleted 1 mod(s).");
+}
+
+TEST(DeleteConfirmation, NamesAtMostEightMods) {
+    struct Case {
+        int mods;
+        QString tail;
+    };
+    for (const Case& c : {Case{8, ""}, Case{9, "\n...and 1 more"}, Case{20, "\n...and 12 more"}}) {
+        TempTree disk;
+        QStringList all;
+        for (int i = 0; i < c.mods; ++i) {
+            all << QStringLiteral("Mod %1").arg(i, 2, 10, QLatin1Char('0'));
+            disk.make_dir("game/mods/" + all.last().toStdString());
+        }
+        CorvaneHarness h;
+        h.type_game_folder(disk / "game");
+        h.click("refresh_button");
+        h.find<QTreeView>("tree")->selectAll();
+        h.dialogs.yes_no_answers = {false};
+        h.click("delete_button");
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].text,
+                  "Delete these mod folders permanently?\n\n" + all.mid(0, 8).join('\n') + c.tail);
+    }
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -1,0 +1,92 @@
+#include "support/mod_list_reader.h"
+
+#include <QTreeView>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString under(const TempTree& disk, const std::string& relative) {
+    return QString::fromStdString((disk / relative).string());
+}
+
+TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
+    TempTree disk;
+    for (const char* mod : {"game/mods/beta", "game/mods/Alpha", "game/mods/gamma",
+                            "game/mods_disabled/Old", "game/assets/mod_overrides/Skin",
+                            "game/Maps_disabled/Bank Map"}) {
+        disk.make_dir(mod);
+    }
+    disk.write_file("game/mods/readme.txt", "not a mod");
+    CorvaneHarness h;
+    h.type_game_folder(disk / "game");
+    h.click("refresh_button");
+
+    const QString g = under(disk, "game");
+    EXPECT_EQ(visible_rows(h),
+              QStringList({"Alpha | BLT / SuperBLT Mods | Enabled | " + g + "/mods/Alpha",
+                           "beta | BLT / SuperBLT Mods | Enabled | " + g + "/mods/beta",
+                           "gamma | BLT / SuperBLT Mods | Enabled | " + g + "/mods/gamma",
+                           "Old | BLT / SuperBLT Mods | Disabled | " + g + "/mods_disabled/Old",
+                           "Skin | Mod Overrides | Enabled | " + g + "/assets/mod_overrides/Skin",
+                           "Bank Map | BeardLib Maps | Disabled | " + g + "/Maps_disabled/Bank Map"}));
+    EXPECT_EQ(counters(h), QStringList({"4", "2", "6"}));
+    EXPECT_EQ(h.status(), "Loaded 6 mods.");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+
+    auto* model = h.find<QTreeView>("tree")->model();
+    EXPECT_EQ(model->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor("#41c46b"));
+    EXPECT_EQ(model->index(3, 2).data(Qt::ForegroundRole).value<QColor>(), QColor("#e05d5d"));
+}
+
+TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
+    TempTree disk;
+    disk.make_dir("game/mods/One");
+    disk.make_dir(std::string("game/mods/caf\xe9"));
+    CorvaneHarness h;
+    h.type_game_folder(QString::fromStdString((disk / "game").string()) + "//./");
+    h.click("refresh_button");
+    ASSERT_EQ(visible_rows(h).size(), 2);
+    EXPECT_EQ(visible_rows(h)[1], "One | BLT / SuperBLT Mods | Enabled | " + under(disk, "game/mods/One"));
+    EXPECT_EQ(h.app->path_by_item_id[0], disk / "game//./" / std::string("mods/caf\xe9"));
+    EXPECT_EQ(h.app->path_by_item_id.size(), 2u);
+}
+
+TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
+    TempTree disk;
+    disk.make_dir("game/mods/One");
+    CorvaneHarness h;
+    h.type_game_folder(disk / "game");
+    h.click("refresh_button");
+    h.type_game_folder(QStringLiteral(""));
+    h.click("refresh_button");
+
+    EXPECT_TRUE(visible_rows(h).isEmpty());
+    EXPECT_TRUE(h.app->path_by_item_id.empty());
+    EXPECT_EQ(counters(h), QStringList({"1", "0", "1"}));
+    EXPECT_EQ(h.status(), "Loaded 1 mods.");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].text, "Please select a valid PAYDAY 2 folder first.");
+}
+
+TEST(Refresh, StopsAtAFolderThatCannotBeListedAndSaysWhy) {
+    TempTree disk;
+    disk.make_dir("game/mods/One");
+    disk.make_dir("game/assets/mod_overrides/Two");
+    disk.write_file("game/Maps", "a file where a folder should be");
+    disk.make_dir("game/Maps_disabled/Never");
+    CorvaneHarness h;
+    h.type_game_folder(disk / "game");
+    h.click("refresh_button");
+
+    EXPECT_EQ(visible_rows(h).size(), 2) << "rows before the failing folder stay";
+    EXPECT_EQ(counters(h), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(h.status(), "Ready");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Error");
+    EXPECT_TRUE(h.dialogs.shown[0].text.contains(under(disk, "game/Maps")));
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/corvane_harness.h"
+
+#include <QTreeView>
+
+namespace corvane::testing {
+
+// The mod list as the user sees it: one "name | type | status | path" text per row.
+inline QStringList visible_rows(CorvaneHarness& h) {
+    auto* tree = h.find<QTreeView>("tree");
+    QStringList rows;
+    for (int row = 0; row < tree->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) {
+            cells << tree->model()->index(row, column).data().toString();
+        }
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+inline QStringList counters(CorvaneHarness& h) {
+    return {h.app->enabled_count.get(), h.app->disabled_count.get(), h.app->total_count.get()};
+}
+
+// Selects the rows with these names as a user would: a click on the first, then
+// Ctrl+click on each further one.
+inline void select_mods(CorvaneHarness& h, const QStringList& names) {
+    if (!h.window.isVisible()) {
+        h.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    }
+    auto* tree = h.find<QTreeView>("tree");
+    tree->clearSelection();
+    bool first = true;
+    for (const QString& name : names) {
+        const QModelIndexList found = tree->model()->match(
+            tree->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << "no row named " << name.toStdString();
+        tree->scrollTo(found[0]);
+        const QPoint centre = tree->visualRect(found[0]).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton,
+                          first ? Qt::NoModifier : Qt::ControlModifier, centre);
+        first = false;
+    }
+}
+
+} // namespace corvane::testing

@@ -20,6 +20,7 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     root->setMinimumSize(1000, 700);
     setup_style();
     build_ui();
+    detect_at_startup();
 }
 
 } // namespace corvane

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <filesystem>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QFrame;
@@ -40,13 +41,23 @@ public:
     // Checked access to the folder field: the path as typed, or nothing after an
     // error box when the field is empty or names nothing that exists.
     std::optional<std::filesystem::path> get_game_dir();
-    void create_folders(bool show_message = true);
+    // False when a folder could not be created (a box has told why).
+    bool create_folders(bool show_message = true);
 
     void refresh_mods();
     // Appends the mods of one folder; nothing when the folder cannot be listed.
-    std::optional<int> add_mods_to_tree(std::size_t location, bool enabled,
-                                        const std::filesystem::path& folder);
+    // Appends the mods of one folder and returns how many, or the listing failure.
+    std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
+                                                const std::filesystem::path& folder);
     std::vector<SelectedMod> get_selected_mods();
+
+    // Adopts a game folder: shows it in the field in normal form, creates the mod
+    // folders and lists the mods. False when it stopped part-way (a box has told why).
+    bool set_game_folder(const std::filesystem::path& path, bool show_message = true);
+    void select_folder();
+    void open_game_folder();
+    void handle_auto_detect();
+    std::optional<std::filesystem::path> auto_detect_payday2();
     void enable_selected();
     void disable_selected();
     void move_selected_mods(bool enable);
@@ -66,9 +77,13 @@ public:
     QLineEdit* path_entry = nullptr;
 
 private:
-    // Rebuilds the list; false only when a mod folder could not be listed, the one
-    // case in which the action's own status text is not written afterwards.
-    bool rebuild_mod_list();
+    // Rebuilds the list; returns why a mod folder could not be listed, the one case
+    // in which the action's own status text is not written afterwards.
+    std::optional<QString> rebuild_mod_list();
+    void show_listing_failure(const QString& failure);
+    // Adoption without boxes: returns what failed part-way, for the status line.
+    std::optional<QString> adopt_quietly(const std::filesystem::path& path);
+    void detect_at_startup();
     void setup_style();
     void build_ui();
     QFrame* create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var);

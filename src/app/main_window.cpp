@@ -88,9 +88,12 @@ QWidget* Corvane::build_folder_card() {
     path_entry->setObjectName(QStringLiteral("path_entry"));
     game_path.bind(path_entry);
     row_layout->addWidget(path_entry, 1);
-    add_button(row, QStringLiteral("Browse"), "browse_button");
-    add_button(row, QStringLiteral("Auto Detect"), "auto_detect_button");
-    add_button(row, QStringLiteral("Open Folder"), "open_folder_button");
+    connect(add_button(row, QStringLiteral("Browse"), "browse_button"), &QPushButton::clicked, this,
+            &Corvane::select_folder);
+    connect(add_button(row, QStringLiteral("Auto Detect"), "auto_detect_button"),
+            &QPushButton::clicked, this, &Corvane::handle_auto_detect);
+    connect(add_button(row, QStringLiteral("Open Folder"), "open_folder_button"),
+            &QPushButton::clicked, this, &Corvane::open_game_folder);
     layout->addWidget(row);
     return card;
 }

@@ -42,7 +42,8 @@ void Corvane::delete_selected() {
         }
         ++deleted;
     }
-    if (!rebuild_mod_list()) {
+    if (const auto failure = rebuild_mod_list()) {
+        show_listing_failure(*failure);
         return;
     }
     status_text.set(QStringLiteral("Deleted %1 mod(s).").arg(deleted));

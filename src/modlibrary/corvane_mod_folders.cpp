@@ -8,8 +8,7 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> Corvane::get_game_dir() {
     const QString text = game_path.get();
-    std::error_code error;
-    if (text.isEmpty() || !fs::exists(path_from_text(text), error)) {
+    if (text.isEmpty() || !path_exists(path_from_text(text))) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Please select a valid PAYDAY 2 folder first."));
         return std::nullopt;
@@ -17,21 +16,22 @@ std::optional<fs::path> Corvane::get_game_dir() {
     return path_from_text(text);
 }
 
-void Corvane::create_folders(bool show_message) {
+bool Corvane::create_folders(bool show_message) {
     const auto game_dir = get_game_dir();
     if (!game_dir) {
-        return;
+        return false;
     }
     if (const auto failure = create_mod_folders(*game_dir, mod_locations)) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not create a mod folder:\n\n%1").arg(*failure));
-        return;
+        return false;
     }
     status_text.set(QStringLiteral("Required mod folders are ready."));
     if (show_message) {
         dialogs_.information(QStringLiteral("Folders ready"),
                              QStringLiteral("All required mod folders exist now."));
     }
+    return true;
 }
 
 } // namespace corvane

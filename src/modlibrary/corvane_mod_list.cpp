@@ -10,15 +10,24 @@ namespace corvane {
 
 namespace fs = std::filesystem;
 
-void Corvane::refresh_mods() { rebuild_mod_list(); }
+void Corvane::refresh_mods() {
+    if (const auto failure = rebuild_mod_list()) {
+        show_listing_failure(*failure);
+    }
+}
 
-bool Corvane::rebuild_mod_list() {
+void Corvane::show_listing_failure(const QString& failure) {
+    dialogs_.error(QStringLiteral("Error"),
+                   QStringLiteral("Could not list a mod folder:\n\n%1").arg(failure));
+}
+
+std::optional<QString> Corvane::rebuild_mod_list() {
     model_->clear();
     path_by_item_id.clear();
     pending_rows_.clear();
     const auto game_dir = get_game_dir();
     if (!game_dir) {
-        return true; // the box has told the user; the list simply stays empty
+        return std::nullopt; // the box has told the user; the list simply stays empty
     }
     int enabled = 0;
     int disabled = 0;
@@ -28,11 +37,11 @@ bool Corvane::rebuild_mod_list() {
             const auto added = add_mods_to_tree(
                 location, is_enabled,
                 join_relative(*game_dir, is_enabled ? row.enabled_folder : row.disabled_folder));
-            if (!added) {
+            if (const auto* failure = std::get_if<QString>(&added)) {
                 model_->reset_rows(std::move(pending_rows_));
-                return false;
+                return *failure;
             }
-            (is_enabled ? enabled : disabled) += *added;
+            (is_enabled ? enabled : disabled) += std::get<int>(added);
         }
     }
     // The view gets all rows in one reset rather than one insertion per row.
@@ -41,16 +50,14 @@ bool Corvane::rebuild_mod_list() {
     disabled_count.set(QString::number(disabled));
     total_count.set(QString::number(enabled + disabled));
     status_text.set(QStringLiteral("Loaded %1 mods.").arg(enabled + disabled));
-    return true;
+    return std::nullopt;
 }
 
-std::optional<int> Corvane::add_mods_to_tree(std::size_t location, bool enabled,
-                                             const fs::path& folder) {
+std::variant<int, QString> Corvane::add_mods_to_tree(std::size_t location, bool enabled,
+                                                     const fs::path& folder) {
     ModScan scan = scan_mod_folder(folder);
     if (scan.error) {
-        dialogs_.error(QStringLiteral("Error"),
-                       QStringLiteral("Could not list a mod folder:\n\n%1").arg(*scan.error));
-        return std::nullopt;
+        return *scan.error;
     }
     for (fs::path& mod : scan.mods) {
         path_by_item_id.push_back(std::move(mod));

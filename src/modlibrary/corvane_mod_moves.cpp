@@ -31,8 +31,7 @@ void Corvane::move_selected_mods(bool enable) {
         const fs::path target =
             join_relative(*game_dir, enable ? location->enabled_folder : location->disabled_folder) /
             mod.path.filename();
-        std::error_code error;
-        if (fs::exists(target, error)) {
+        if (path_exists(target)) {
             ++skipped;
             continue;
         }
@@ -43,7 +42,8 @@ void Corvane::move_selected_mods(bool enable) {
         }
         ++moved;
     }
-    if (!rebuild_mod_list()) {
+    if (const auto failure = rebuild_mod_list()) {
+        show_listing_failure(*failure);
         return;
     }
     status_text.set(QStringLiteral("%1 mod(s) %2. %3 skipped.")

@@ -2,6 +2,7 @@
 
 #include "modlibrary/name_order.h"
 #include "paths/fs_error.h"
+#include "paths/path_text.h"
 
 
 namespace corvane {
@@ -10,10 +11,10 @@ namespace fs = std::filesystem;
 
 ModScan scan_mod_folder(const fs::path& folder) {
     ModScan scan;
-    std::error_code error;
-    if (!fs::exists(folder, error)) {
+    if (!path_exists(folder)) {
         return scan;
     }
+    std::error_code error;
     fs::directory_iterator it(folder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code type_error;

@@ -41,4 +41,14 @@ fs::path join_relative(const fs::path& base, const QString& relative) {
     return joined;
 }
 
+bool path_exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool is_folder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 } // namespace corvane

@@ -18,4 +18,9 @@ QString display_path(const std::filesystem::path& path);
 // platform's own separator.
 std::filesystem::path join_relative(const std::filesystem::path& base, const QString& relative);
 
+// Existence and folder tests as Corvane makes them everywhere: links are followed,
+// and a test that itself fails (no access, a name too long) answers no.
+bool path_exists(const std::filesystem::path& path);
+bool is_folder(const std::filesystem::path& path);
+
 } // namespace corvane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <filesystem>
+#include <optional>
 
 namespace corvane {
 
@@ -14,13 +17,26 @@ public:
 
     virtual OsFamily os_family() const = 0;
     virtual std::filesystem::path home_folder() const = 0;
+    // Starts `program` with `arguments`, without a shell and without waiting for it.
+    // Returns the system's description of a failure to start, or nothing.
+    virtual std::optional<QString> start_program(const QString& program,
+                                                 const QStringList& arguments) = 0;
+    // Asks the Windows shell to open `folder` with its default action. Returns the
+    // shell's description of a refusal, or nothing.
+    virtual std::optional<QString> shell_open(const std::filesystem::path& folder) = 0;
 };
+
+// The family of the system Corvane runs on.
+OsFamily host_os_family();
 
 // The running system.
 class SystemPlatform : public Platform {
 public:
     OsFamily os_family() const override;
     std::filesystem::path home_folder() const override;
+    std::optional<QString> start_program(const QString& program,
+                                         const QStringList& arguments) override;
+    std::optional<QString> shell_open(const std::filesystem::path& folder) override;
 };
 
 } // namespace corvane

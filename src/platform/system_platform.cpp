@@ -3,9 +3,12 @@
 #include "paths/path_text.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSysInfo>
 
 namespace corvane {
+
+OsFamily host_os_family() { return SystemPlatform().os_family(); }
 
 OsFamily SystemPlatform::os_family() const {
     const QString kernel = QSysInfo::kernelType();
@@ -23,6 +26,17 @@ OsFamily SystemPlatform::os_family() const {
 
 std::filesystem::path SystemPlatform::home_folder() const {
     return path_from_text(QDir::homePath());
+}
+
+std::optional<QString> SystemPlatform::start_program(const QString& program,
+                                                     const QStringList& arguments) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached()) {
+        return std::nullopt;
+    }
+    return process.errorString();
 }
 
 } // namespace corvane

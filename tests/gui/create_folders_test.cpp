@@ -20,7 +20,7 @@ struct CreateCase {
     std::vector<std::string> expected_folders;
     std::vector<std::string> expected_missing;
     ShownDialog expected_box; // text "" means: only the title is checked
-    const char* expected_status;
+    QString expected_status;
 };
 
 void PrintTo(const CreateCase& c, std::ostream* out) { *out << c.name; }
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                    under("game ", kModFolders), {"game"}, kReady,
                    "Required mod folders are ready."},
         CreateCase{"empty_field", {"game"}, {}, "", {}, under("game", kModFolders), kNoFolder,
-                   "Ready"},
+                   kNotDetected},
         CreateCase{"path_names_nothing", {"game"}, {}, "nothing-here", {},
-                   under("game", kModFolders), kNoFolder, "Ready"},
-        CreateCase{"path_is_a_file", {}, {"game"}, "game", {}, {}, kCannotCreate, "Ready"},
+                   under("game", kModFolders), kNoFolder, kNotDetected},
+        CreateCase{"path_is_a_file", {}, {"game"}, "game", {}, {}, kCannotCreate, kNotDetected},
         CreateCase{"file_in_the_way_stops_there", {"game"}, {"game/assets"}, "game",
                    {"game/mods", "game/mods_disabled"}, {"game/Maps", "game/Maps_disabled"},
-                   kCannotCreate, "Ready"}),
+                   kCannotCreate, kNotDetected}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreateMissingFolders, ErrorBoxNamesTheFolderAndTheSystemsMessage) {

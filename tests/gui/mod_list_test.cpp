@@ -82,7 +82,7 @@ TEST(Refresh, StopsAtAFolderThatCannotBeListedAndSaysWhy) {
 
     EXPECT_EQ(visible_rows(h).size(), 2) << "rows before the failing folder stay";
     EXPECT_EQ(counters(h), QStringList({"0", "0", "0"}));
-    EXPECT_EQ(h.status(), "Ready");
+    EXPECT_EQ(h.status(), kNotDetected);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Error");
     EXPECT_TRUE(h.dialogs.shown[0].text.contains(under(disk, "game/Maps")));

@@ -76,7 +76,7 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
     EXPECT_EQ(h.find<QLabel>("subtitle_label")->text(),
               "Enable, disable, delete and organize PAYDAY 2 mods.");
     EXPECT_EQ(h.find<QLabel>("folder_caption")->text(), "PAYDAY 2 Folder");
-    EXPECT_EQ(h.find<QLabel>("status_label")->text(), "Ready");
+    EXPECT_EQ(h.find<QLabel>("status_label")->text(), kNotDetected);
 }
 
 TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {

@@ -14,6 +14,11 @@
 
 namespace corvane::testing {
 
+// The status line after a start-up that found no game, as in every harness below
+// whose home folder holds no Steam install.
+inline const QString kNotDetected =
+    QStringLiteral("PAYDAY 2 not auto-detected. Select the folder manually.");
+
 // A Corvane window on the offscreen platform, with scripted dialogs and a fake
 // platform whose home folder is an empty temporary folder unless a test sets one.
 class CorvaneHarness {

@@ -31,8 +31,9 @@ public:
     std::vector<ShownDialog> shown;
 };
 
-// A platform that plays whichever system a test asks for.
-class FakePlatform : public Platform {
+// A platform that plays whichever system a test asks for, with the given home
+// folder; starting programs is real.
+class FakePlatform : public SystemPlatform {
 public:
     OsFamily os_family() const override { return family; }
     std::filesystem::path home_folder() const override { return home; }

@@ -13,6 +13,6 @@ if [ "${1:-}" = "--sanitize" ]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-scripts/setup.sh "$build_dir" "${cmake_args[@]}"
+CORVANE_TEST_TOOLS=1 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

@@ -62,15 +62,19 @@ bool looks_like_payday2_folder(const fs::path& path) {
     return last_name(path).toLower() == QStringLiteral("payday 2");
 }
 
+QString install_dir_in_manifest(const QString& text) {
+    static const QRegularExpression installdir(QStringLiteral(R"re("installdir"\s*"([^"]+)")re"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = installdir.match(text);
+    return match.hasMatch() ? match.captured(1) : kGameFolderName;
+}
+
 std::optional<QString> read_install_dir_from_manifest(const fs::path& manifest_path) {
     const auto text = read_text_file(manifest_path);
     if (!text) {
         return std::nullopt;
     }
-    static const QRegularExpression installdir(QStringLiteral(R"re("installdir"\s*"([^"]+)")re"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = installdir.match(*text);
-    return match.hasMatch() ? match.captured(1) : kGameFolderName;
+    return install_dir_in_manifest(*text);
 }
 
 std::optional<fs::path> auto_detect_payday2(OsFamily family, const fs::path& home,

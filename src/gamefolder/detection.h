@@ -15,6 +15,10 @@ inline const QString PAYDAY2_APP_ID = QStringLiteral("218620");
 // is "PAYDAY 2" in any letter case.
 bool looks_like_payday2_folder(const std::filesystem::path& path);
 
+// The first "installdir" value of a manifest's text as written there; "PAYDAY 2"
+// when there is none.
+QString install_dir_in_manifest(const QString& text);
+
 // The first "installdir" of an application manifest as written there; "PAYDAY 2"
 // when the manifest names none; nothing when it cannot be read.
 std::optional<QString> read_install_dir_from_manifest(const std::filesystem::path& manifest_path);

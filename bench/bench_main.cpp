@@ -1,0 +1,32 @@
+// Corvane's benchmarks: each scenario against the tool a user would otherwise reach
+// for, on identical data in the same run. Medians of repeated runs; judge the ratios.
+//   corvane_bench [work folder on a disk file system]
+#include "scenarios.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <sys/stat.h>
+
+int main(int argc, char* argv[]) {
+    namespace fs = std::filesystem;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path work = fs::absolute(argc > 1 ? argv[1] : "bench-work");
+    const fs::path tmpfs = "/dev/shm/corvane-bench";
+    fs::create_directories(work);
+    fs::create_directories(tmpfs);
+    struct stat work_stat {}, tmpfs_stat {};
+    if (::stat(work.c_str(), &work_stat) != 0 || ::stat(tmpfs.c_str(), &tmpfs_stat) != 0 ||
+        work_stat.st_dev == tmpfs_stat.st_dev) {
+        std::fprintf(stderr, "the work folder must not be on the same file system as /dev/shm\n");
+        return 1;
+    }
+    std::vector<bench::Row> rows = bench::list_scenarios(work);
+    for (auto&& part : {bench::file_scenarios(work, tmpfs), bench::process_scenarios(work)}) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    bench::print_table(rows);
+    fs::remove_all(work);
+    fs::remove_all(tmpfs);
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "modlibrary/folder_move.h"
+#include "modlibrary/tree_removal.h"
+#include "scenarios.h"
+
+#include <cstdio>
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kShutilMove =
+    "python3 -c 'import shutil, sys; shutil.move(sys.argv[1], sys.argv[2])' ";
+const char* const kShutilRmtree = "python3 -c 'import shutil, sys; shutil.rmtree(sys.argv[1])' ";
+
+// One mod moved from tmpfs to the work folder's file system by Corvane, by cp + rm
+// and by shutil.move, each time from a fresh copy of the same template.
+void cross_device_move(std::vector<Row>& rows, const QString& label, const fs::path& template_mod,
+                       const fs::path& tmpfs, const fs::path& work, int repetitions) {
+    const fs::path source = tmpfs / "source";
+    const fs::path target_parent = fresh_folder(work, "moved");
+    const fs::path target = target_parent / "mod";
+    const auto prepare = [&] {
+        fs::remove_all(target);
+        fs::remove_all(source);
+        run("cp -a " + quoted(template_mod) + " " + quoted(source));
+        run("sync");
+    };
+    const double ours = median_seconds(repetitions, prepare, [&] {
+        if (const auto failure = corvane::move_mod_folder(source, target)) {
+            std::fprintf(stderr, "move failed: %s\n", qPrintable(*failure));
+            std::abort();
+        }
+    });
+    const double cp_rm = median_seconds(repetitions, prepare, [&] {
+        run("cp -a " + quoted(source) + " " + quoted(target) + " && rm -rf " + quoted(source));
+    });
+    const double shutil = median_seconds(repetitions, prepare, [&] {
+        run(kShutilMove + quoted(source) + " " + quoted(target));
+    });
+    rows.push_back({label, ours, cp_rm, QStringLiteral("cp -a && rm -rf"), QStringLiteral("s"),
+                    QStringLiteral("<= 1x")});
+    rows.push_back({label, ours, shutil, QStringLiteral("shutil.move"), QStringLiteral("s"),
+                    QStringLiteral("<= 0.5x")});
+    fs::remove_all(target_parent);
+    fs::remove_all(source);
+}
+
+} // namespace
+
+std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
+    std::vector<Row> rows;
+    std::fprintf(stderr, "move of 20,000 small files across file systems\n");
+    const fs::path small = fresh_folder(tmpfs, "template-small");
+    make_mod(small / "mod", 20000, 4096);
+    cross_device_move(rows, QStringLiteral("move across file systems, 20,000 x 4 KiB"), small / "mod",
+                      tmpfs, work, 5);
+    fs::remove_all(small);
+
+    std::fprintf(stderr, "move of 4 large files across file systems\n");
+    const fs::path large = fresh_folder(tmpfs, "template-large");
+    make_mod(large / "mod", 4, std::size_t{256} << 20);
+    cross_device_move(rows, QStringLiteral("move across file systems, 4 x 256 MiB"), large / "mod",
+                      tmpfs, work, 3);
+    fs::remove_all(large);
+
+    std::fprintf(stderr, "delete of 20,000 files\n");
+    const fs::path template_mod = fresh_folder(work, "template-delete");
+    make_mod(template_mod / "mod", 20000, 4096);
+    const fs::path victim = work / "delete-me";
+    const auto prepare = [&] {
+        fs::remove_all(victim);
+        run("cp -a " + quoted(template_mod / "mod") + " " + quoted(victim));
+        run("sync");
+    };
+    const double ours = median_seconds(7, prepare, [&] { corvane::remove_tree(victim); });
+    const double rm = median_seconds(7, prepare, [&] { run("rm -rf " + quoted(victim)); });
+    const double rmtree = median_seconds(7, prepare, [&] { run(kShutilRmtree + quoted(victim)); });
+    rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rm, QStringLiteral("rm -rf"),
+                    QStringLiteral("s"), QStringLiteral("<= 1.1x")});
+    rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rmtree,
+                    QStringLiteral("shutil.rmtree"), QStringLiteral("s"), QStringLiteral("-")});
+    fs::remove_all(template_mod);
+    fs::remove_all(victim);
+    return rows;
+}
+
+} // namespace bench

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs Corvane's benchmarks and prints one table (markdown):
+#   scripts/bench.sh
+# It makes its own data: a work folder under build-bench/ (a disk file system) and
+# /dev/shm (tmpfs) for moves across file systems. Needs about 3 GiB of memory for
+# tmpfs and a few minutes. Nothing in it asserts a time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v python3 >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo;
+    $sudo apt-get install -y -qq python3; }
+scripts/setup.sh build-bench -DCORVANE_BENCH=ON -DCORVANE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+./build-bench/bench/corvane_bench build-bench/work

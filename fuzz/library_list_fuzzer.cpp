@@ -7,7 +7,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = decode_utf8_dropping_invalid(
+    const QString text = corvane::decode_utf8_dropping_invalid(
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     // Whatever was dropped, what is left is well-formed text.
     FUZZ_CHECK(text.toUtf8().size() <= static_cast<qsizetype>(size));

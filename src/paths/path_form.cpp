@@ -105,7 +105,16 @@ std::string normal_form(std::string_view path, PathFlavour flavour) {
         result += component;
         first = false;
     }
-    return result.empty() ? std::string(".") : result;
+    if (result.empty()) {
+        return ".";
+    }
+    // A relative Windows path whose first name looks like a drive ("./c:x", a file
+    // named "c:x") would read as a path on drive C once "." is dropped: keep ".\".
+    if (flavour == PathFlavour::Windows && split.root.empty() && result.size() >= 2 &&
+        is_drive_letter(result[0]) && result[1] == ':') {
+        return ".\\" + result;
+    }
+    return result;
 }
 
 } // namespace corvane

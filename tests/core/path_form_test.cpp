@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{W, "//server/share", "\\\\server\\share\\"},
                       PathCase{W, "\\\\server\\share\\Steam\\.\\lib\\", "\\\\server\\share\\Steam\\lib"},
                       PathCase{W, "//server/share/../x", "\\\\server\\share\\..\\x"},
-                      PathCase{W, "a/./b", "a\\b"}, PathCase{W, ".\\", "."}));
+                      PathCase{W, "a/./b", "a\\b"}, PathCase{W, ".\\", "."},
+                      // A name that looks like a drive stays relative (found by fuzzing).
+                      PathCase{W, "./\\s:.\\\\", ".\\s:."}, PathCase{W, "a/../c:x", "a\\..\\c:x"}));
 
 TEST(JoinRelative, JoinsEachComponentWithThePlatformSeparator) {
     const std::filesystem::path joined = join_relative("game", QStringLiteral("assets/mod_overrides"));

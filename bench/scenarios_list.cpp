@@ -35,7 +35,10 @@ struct Window {
         qputenv("HOME", QByteArray::fromStdString(empty_home.string()));
         corvane = std::make_unique<corvane::Corvane>(&root, dialogs, platform);
         root.show();
-        QTest::qWaitForWindowExposed(&root);
+        if (!QTest::qWaitForWindowExposed(&root)) {
+            std::fprintf(stderr, "the window was never shown\n");
+            std::abort();
+        }
     }
     void use(const fs::path& game) {
         corvane->game_path.set(QString::fromStdString(game.string()));

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <QElapsedTimer>
 
@@ -22,7 +21,8 @@ struct ProcessRun {
 };
 
 // Starts the probe with HOME set to `home`, waits for it, and reports its wall time
-// and peak resident memory.
+// and the peak resident memory it measured itself (a spawned child's rusage would
+// count the memory of this process too).
 ProcessRun run_probe(const char* mode, const fs::path& home) {
     const std::string home_variable = "HOME=" + home.string();
     std::vector<std::string> variables = {home_variable, "QT_QPA_PLATFORM=offscreen"};
@@ -39,7 +39,8 @@ ProcessRun run_probe(const char* mode, const fs::path& home) {
     envp.push_back(nullptr);
     std::string program = STARTUP_PROBE;
     std::string argument = mode;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    std::string peak_file = (home / "peak-kib").string();
+    char* argv[] = {program.data(), argument.data(), peak_file.data(), nullptr};
 
     QElapsedTimer timer;
     timer.start();
@@ -49,14 +50,15 @@ ProcessRun run_probe(const char* mode, const fs::path& home) {
         std::abort();
     }
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "the start-up probe failed (%s)\n", mode);
         std::abort();
     }
-    return {seconds, usage.ru_maxrss};
+    long peak_kib = 0;
+    std::ifstream(peak_file) >> peak_kib;
+    return {seconds, peak_kib};
 }
 
 double median_of(std::vector<double> values) {

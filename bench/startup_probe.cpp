@@ -1,6 +1,7 @@
 // Starts either the Corvane window or a bare Qt window of the same size, waits until
-// it is shown and exits: the benchmark times and measures the whole process.
-//   startup_probe corvane|bare
+// it is shown and exits: the benchmark times the whole process. With a second
+// argument it writes its peak resident memory (VmHWM, in KiB) to that file.
+//   startup_probe corvane|bare [peak-file]
 #include "app/corvane.h"
 #include "app/qt_dialogs.h"
 
@@ -8,6 +9,26 @@
 #include <QTest>
 #include <QWidget>
 #include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+int finish(QWidget& window, int argc, char* argv[]) {
+    const bool shown = QTest::qWaitForWindowExposed(&window);
+    if (argc > 2) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmHWM:", 0) == 0) {
+                std::ofstream(argv[2]) << std::stol(line.substr(6)) << '\n';
+            }
+        }
+    }
+    return shown ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,10 +38,10 @@ int main(int argc, char* argv[]) {
         corvane::SystemPlatform platform;
         corvane::Corvane corvane(&window, dialogs, platform);
         window.show();
-        return QTest::qWaitForWindowExposed(&window) ? 0 : 1;
+        return finish(window, argc, argv);
     }
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(1400, 1050);
     window.show();
-    return QTest::qWaitForWindowExposed(&window) ? 0 : 1;
+    return finish(window, argc, argv);
 }

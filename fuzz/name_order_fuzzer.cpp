@@ -1,39 +1,36 @@
-// The case-blind order of mod names: sorted by key, and stable for equal keys.
+// The case-blind order of mod names must equal a plain stable sort by the full
+// Unicode key: this checks the ASCII shortcut, the ordering and the stability.
 #include "fuzz_check.h"
 #include "modlibrary/name_order.h"
 #include "paths/path_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // One name per line; the position is kept in the path to check stability.
-    std::vector<std::filesystem::path> paths;
+    corvane::NameList names;
+    std::vector<std::string> plain;
     std::string name;
-    for (std::size_t i = 0; i <= size; ++i) {
+    for (std::size_t i = 0; i <= size; ++i) { // one name per line
         if (i == size || data[i] == '\n') {
-            if (!name.empty() && name.find('/') == std::string::npos) {
-                paths.emplace_back(std::to_string(paths.size()) + "/" + name);
-            }
+            names.add(name);
+            plain.push_back(name);
             name.clear();
-        } else if (data[i] != '\0') {
+        } else {
             name += static_cast<char>(data[i]);
         }
     }
-    const std::size_t count = paths.size();
-    corvane::sort_case_blind(paths);
-    FUZZ_CHECK(paths.size() == count);
-    for (std::size_t i = 1; i < paths.size(); ++i) {
-        const QByteArray before = corvane::case_blind_key(corvane::path_to_text(paths[i - 1].filename()));
-        const QByteArray after = corvane::case_blind_key(corvane::path_to_text(paths[i].filename()));
-        FUZZ_CHECK(before <= after);
-        if (before == after) {
-            FUZZ_CHECK(std::stoul(paths[i - 1].parent_path().string()) <
-                       std::stoul(paths[i].parent_path().string()));
-        }
+    std::stable_sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
+        return corvane::case_blind_key(corvane::native_text(a)) <
+               corvane::case_blind_key(corvane::native_text(b));
+    });
+    const corvane::NameList sorted = corvane::sorted_case_blind(names);
+    FUZZ_CHECK(sorted.size() == plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        FUZZ_CHECK(std::string(sorted[i]) == plain[i]);
     }
     return 0;
 }

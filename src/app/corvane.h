@@ -4,6 +4,7 @@
 #include "app/observable_text.h"
 #include "modlibrary/mod_list_model.h"
 #include "modlibrary/mod_locations.h"
+#include "modlibrary/mod_paths.h"
 #include "platform/platform.h"
 #include "theme/palette.h"
 
@@ -70,7 +71,7 @@ public:
     ObservableText disabled_count;
     ObservableText total_count;
     // Row identifier (the row number since the last refresh) to the mod's folder.
-    std::vector<std::filesystem::path> path_by_item_id;
+    ModPaths path_by_item_id;
     std::vector<ModLocation> mod_locations;
     Palette colors;
     QTreeView* tree = nullptr;

@@ -55,14 +55,13 @@ std::optional<QString> Corvane::rebuild_mod_list() {
 
 std::variant<int, QString> Corvane::add_mods_to_tree(std::size_t location, bool enabled,
                                                      const fs::path& folder) {
-    ModScan scan = scan_mod_folder(folder);
+    const ModScan scan = scan_mod_folder(folder);
     if (scan.error) {
         return *scan.error;
     }
-    for (fs::path& mod : scan.mods) {
-        path_by_item_id.push_back(std::move(mod));
-        pending_rows_.push_back({static_cast<quint16>(location), enabled});
-    }
+    path_by_item_id.add_folder(folder, scan.mods);
+    pending_rows_.insert(pending_rows_.end(), scan.mods.size(),
+                         ModRow{static_cast<quint16>(location), enabled});
     return static_cast<int>(scan.mods.size());
 }
 

@@ -4,8 +4,7 @@
 
 namespace corvane {
 
-ModListModel::ModListModel(const std::vector<ModLocation>& locations,
-                           const std::vector<std::filesystem::path>& paths,
+ModListModel::ModListModel(const std::vector<ModLocation>& locations, const ModPaths& paths,
                            QColor enabled_colour, QColor disabled_colour, QObject* parent)
     : QAbstractTableModel(parent), locations_(locations), paths_(paths),
       enabled_colour_(enabled_colour), disabled_colour_(disabled_colour) {}
@@ -19,7 +18,7 @@ void ModListModel::reset_rows(std::vector<ModRow> rows) {
 void ModListModel::clear() { reset_rows({}); }
 
 QString ModListModel::name_of(int row) const {
-    return path_to_text(paths_[static_cast<std::size_t>(row)].filename());
+    return native_text(paths_.name(static_cast<std::size_t>(row)));
 }
 
 QString ModListModel::type_of(int row) const { return locations_[row_at(row).location].type_name; }

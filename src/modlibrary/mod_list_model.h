@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modlibrary/mod_locations.h"
+#include "modlibrary/mod_paths.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -10,7 +11,7 @@
 namespace corvane {
 
 // One row of the mod list. Its identifier is its row number; the folder behind it
-// lives in the path table the model was given, at the same index.
+// is in the path table the model was given, under the same identifier.
 struct ModRow {
     quint16 location = 0; // index into the mod type table
     bool enabled = false;
@@ -24,8 +25,8 @@ class ModListModel : public QAbstractTableModel {
 public:
     enum Column { NameColumn, TypeColumn, StatusColumn, PathColumn, ColumnCount };
 
-    ModListModel(const std::vector<ModLocation>& locations,
-                 const std::vector<std::filesystem::path>& paths, QColor enabled_colour,
+    ModListModel(const std::vector<ModLocation>& locations, const ModPaths& paths,
+                 QColor enabled_colour,
                  QColor disabled_colour, QObject* parent = nullptr);
 
     // Replaces every row in one step; `rows` matches the path table entry for entry.
@@ -45,7 +46,7 @@ public:
 
 private:
     const std::vector<ModLocation>& locations_;
-    const std::vector<std::filesystem::path>& paths_;
+    const ModPaths& paths_;
     std::vector<ModRow> rows_;
     QColor enabled_colour_;
     QColor disabled_colour_;

@@ -1,34 +1,21 @@
 #include "modlibrary/mod_scan.h"
 
 #include "modlibrary/name_order.h"
-#include "paths/fs_error.h"
 #include "paths/path_text.h"
-
 
 namespace corvane {
 
-namespace fs = std::filesystem;
-
-ModScan scan_mod_folder(const fs::path& folder) {
+ModScan scan_mod_folder(const std::filesystem::path& folder) {
     ModScan scan;
     if (!path_exists(folder)) {
         return scan;
     }
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code type_error;
-        // The entry caches its type from the listing; only links are followed.
-        if (it->is_directory(type_error)) {
-            scan.mods.push_back(it->path());
-        }
-    }
-    if (error) {
-        scan.mods.clear();
-        scan.error = describe_error(error, folder);
+    NameList found;
+    if (auto error = list_sub_folders(folder, found)) {
+        scan.error = std::move(error);
         return scan;
     }
-    sort_case_blind(scan.mods);
+    scan.mods = sorted_case_blind(found);
     return scan;
 }
 

@@ -1,22 +1,26 @@
 #pragma once
 
+#include "modlibrary/name_list.h"
+
 #include <QString>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 namespace corvane {
 
 struct ModScan {
-    // The mod folders found, in case-blind name order (stable for equal names).
-    std::vector<std::filesystem::path> mods;
+    // The names of the mod folders found, in case-blind order (stable for equal names).
+    NameList mods;
     // Set when the folder exists but could not be listed; `mods` then holds nothing.
     std::optional<QString> error;
 };
 
 // Lists the mods of one mod folder: its immediate sub-folders, and links that lead
-// to folders. A folder that does not exist has no mods and is no error. Only links
-// and entries of unknown type cost a stat call of their own.
+// to folders. A folder that does not exist has no mods and is no error.
 ModScan scan_mod_folder(const std::filesystem::path& folder);
+
+// The names of the sub-folders of `folder` (links followed), in listing order, or
+// the listing's failure. Only links and entries of unknown type cost a stat call.
+std::optional<QString> list_sub_folders(const std::filesystem::path& folder, NameList& names);
 
 } // namespace corvane

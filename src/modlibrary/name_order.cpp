@@ -7,26 +7,51 @@
 
 namespace corvane {
 
-namespace fs = std::filesystem;
+namespace {
+
+// Appends the key of `name` to `keys`: ASCII is lowered in place (its UTF-8 is
+// itself); anything else goes through Qt's full lower-case mapping.
+void append_key(NativeView name, std::string& keys) {
+    const bool ascii = std::all_of(name.begin(), name.end(), [](auto c) {
+        return static_cast<std::make_unsigned_t<decltype(c)>>(c) < 0x80;
+    });
+    if (ascii) {
+        for (const auto c : name) {
+            keys += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        return;
+    }
+    const QByteArray key = case_blind_key(native_text(name));
+    keys.append(key.constData(), static_cast<std::size_t>(key.size()));
+}
+
+} // namespace
 
 QByteArray case_blind_key(const QString& name) { return name.toLower().toUtf8(); }
 
-void sort_case_blind(std::vector<fs::path>& mods) {
-    std::vector<QByteArray> keys;
-    keys.reserve(mods.size());
-    for (const fs::path& mod : mods) {
-        keys.push_back(case_blind_key(path_to_text(mod.filename())));
+NameList sorted_case_blind(const NameList& names) {
+    std::string keys;
+    std::vector<std::uint32_t> key_ends;
+    key_ends.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        append_key(names[i], keys);
+        key_ends.push_back(static_cast<std::uint32_t>(keys.size()));
     }
-    std::vector<std::size_t> order(mods.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto key = [&](std::uint32_t index) {
+        const std::uint32_t begin = index == 0 ? 0 : key_ends[index - 1];
+        return std::string_view(keys).substr(begin, key_ends[index] - begin);
+    };
+    std::vector<std::uint32_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0u);
+    // string_view compares as unsigned bytes, so UTF-8 keys compare by code point.
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    std::vector<fs::path> sorted;
-    sorted.reserve(mods.size());
-    for (std::size_t index : order) {
-        sorted.push_back(std::move(mods[index]));
+                     [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    NameList sorted;
+    sorted.reserve(names.size(), keys.size());
+    for (const std::uint32_t index : order) {
+        sorted.add(names[index]);
     }
-    mods = std::move(sorted);
+    return sorted;
 }
 
 } // namespace corvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "modlibrary/name_list.h"
+
 #include <QByteArray>
 #include <QString>
-#include <filesystem>
-#include <vector>
 
 namespace corvane {
 
@@ -11,8 +11,8 @@ namespace corvane {
 // UTF-8, so that comparing keys byte by byte compares code points.
 QByteArray case_blind_key(const QString& name);
 
-// Orders paths by the case-blind key of their last component; paths whose keys are
-// equal keep their order. Computes each key once, not once per comparison.
-void sort_case_blind(std::vector<std::filesystem::path>& paths);
+// The same list in case-blind order; names whose keys are equal keep their order.
+// Each key is made once, and ASCII names skip the Unicode conversion.
+NameList sorted_case_blind(const NameList& names);
 
 } // namespace corvane

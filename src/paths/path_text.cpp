@@ -26,6 +26,14 @@ fs::path path_from_text(const QString& text) {
     }
 }
 
+QString native_text(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString native_text(std::wstring_view name) {
+    return QString::fromWCharArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QString display_path(const fs::path& path) {
     const QByteArray utf8 = path_to_text(path).toUtf8();
     const std::string normal =

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string_view>
 
 namespace corvane {
 
@@ -10,6 +11,10 @@ namespace corvane {
 // replacement characters, while the path itself is always kept as it came.
 QString path_to_text(const std::filesystem::path& path);
 std::filesystem::path path_from_text(const QString& text);
+
+// A file name as the system gives it, as text (see path_to_text).
+QString native_text(std::string_view name);
+QString native_text(std::wstring_view name);
 
 // A path as Corvane shows it to the user, in the normal form of the host system.
 QString display_path(const std::filesystem::path& path);

@@ -8,8 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> no_registry() { return {}; }
-
 TEST(LooksLikePayday2Folder, ByExecutableOrByName) {
     TempTree disk;
     disk.make_dir("Payday 2");

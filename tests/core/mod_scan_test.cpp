@@ -10,17 +10,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> names(const std::vector<fs::path>& paths) {
+NameList name_list(const std::vector<std::string>& names) {
+    NameList list;
+    for (const std::string& name : names) {
+        list.add(name);
+    }
+    return list;
+}
+
+std::vector<std::string> names(const NameList& list) {
     std::vector<std::string> out;
-    for (const fs::path& path : paths) {
-        out.push_back(path.filename().string());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out.emplace_back(list[i]);
     }
     return out;
 }
 
 TEST(CaseBlindOrder, LowersFullyAndComparesCodePoints) {
     struct Case {
-        std::vector<fs::path> input;
+        std::vector<std::string> input;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
@@ -33,11 +41,11 @@ TEST(CaseBlindOrder, LowersFullyAndComparesCodePoints) {
         {{"\U0001F600", "\uFF21"}, {"\uFF21", "\U0001F600"}},
         // Full mapping: İ lowers to i and a combining dot, which sorts after "s".
         {{"İstanbul", "istanbul"}, {"istanbul", "İstanbul"}},
+        // ASCII and non-ASCII names share one order: "é" lowers to U+00E9, after "z".
+        {{"\xc3\x89t\xc3\xa9", "Zed", "\xff bad", "eve"}, {"eve", "Zed", "\xc3\x89t\xc3\xa9", "\xff bad"}},
     };
     for (const Case& c : cases) {
-        std::vector<fs::path> paths = c.input;
-        sort_case_blind(paths);
-        EXPECT_EQ(names(paths), c.expected);
+        EXPECT_EQ(names(sorted_case_blind(name_list(c.input))), c.expected);
     }
 }
 
@@ -57,7 +65,7 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
     ASSERT_FALSE(scan.error);
     EXPECT_EQ(names(scan.mods),
               (std::vector<std::string>{".hidden", "Alpha", "beta", std::string("caf\xe9"), "linked"}));
-    EXPECT_EQ(scan.mods[3], disk / std::string("mods/caf\xe9")) << "the real bytes are kept";
+    EXPECT_EQ(scan.mods[3], std::string("caf\xe9")) << "the real bytes are kept";
 }
 
 TEST(ScanModFolder, MissingIsEmptyButUnlistableIsAnError) {

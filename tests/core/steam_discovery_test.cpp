@@ -10,8 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> no_registry() { return {}; }
-
 TEST(FindSteamPaths, CandidateRootsPerSystem) {
     TempTree home;
     for (const char* root : {".steam/steam", ".steam/root", ".local/share/Steam",

@@ -49,7 +49,7 @@ TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
     h.click("refresh_button");
     ASSERT_EQ(visible_rows(h).size(), 2);
     EXPECT_EQ(visible_rows(h)[1], "One | BLT / SuperBLT Mods | Enabled | " + under(disk, "game/mods/One"));
-    EXPECT_EQ(h.app->path_by_item_id[0], disk / "game//./" / std::string("mods/caf\xe9"));
+    EXPECT_EQ(h.app->path_by_item_id[0], disk / "game//./" / "mods" / std::string("caf\xe9"));
     EXPECT_EQ(h.app->path_by_item_id.size(), 2u);
 }
 

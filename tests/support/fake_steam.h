@@ -6,6 +6,9 @@
 
 namespace corvane::testing {
 
+// A system without a Windows registry.
+inline std::vector<std::filesystem::path> no_registry() { return {}; }
+
 // Writes a library list of the current shape naming `libraries` (paths written with
 // their backslashes doubled, as Steam writes them).
 inline std::string library_list(const std::vector<std::filesystem::path>& libraries) {

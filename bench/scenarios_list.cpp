@@ -43,10 +43,11 @@ struct Window {
     void use(const fs::path& game) {
         corvane->game_path.set(QString::fromStdString(game.string()));
     }
-    // Lets the view lay out and paint what changed, as the user would see it.
+    // Paints the list now, and whatever else changed (counters, status line) as Qt
+    // would on its next pass, so the time covers what the user sees.
     void show_list() {
+        corvane->tree->viewport()->repaint();
         QCoreApplication::processEvents();
-        root.repaint();
     }
 
     QWidget root;

@@ -84,13 +84,18 @@ std::vector<Row> process_scenarios(const fs::path& work) {
     const fs::path home = steam_home(work, "home-1000", 1000);
     std::vector<double> ours;
     std::vector<double> bare;
-    for (int i = 0; i < 11; ++i) {
+    std::vector<double> label;
+    for (int i = 0; i < 15; ++i) {
         ours.push_back(run_probe("corvane", home).seconds);
         bare.push_back(run_probe("bare", home).seconds);
+        label.push_back(run_probe("label", home).seconds);
     }
     rows.push_back({QStringLiteral("start-up to the window shown, 1,000 mods"), median_of(ours),
                     median_of(bare), QStringLiteral("bare Qt window"), QStringLiteral("s"),
                     QStringLiteral("<= 1.3x")});
+    rows.push_back({QStringLiteral("start-up to the window shown, 1,000 mods"), median_of(ours),
+                    median_of(label), QStringLiteral("bare window + one text label"),
+                    QStringLiteral("s"), QStringLiteral("(explains the above)")});
 
     std::fprintf(stderr, "peak memory with 50,000 mods\n");
     const fs::path big_home = steam_home(work, "home-50000", 50000);

@@ -1,11 +1,15 @@
 // Starts either the Corvane window or a bare Qt window of the same size, waits until
 // it is shown and exits: the benchmark times the whole process. With a second
 // argument it writes its peak resident memory (VmHWM, in KiB) to that file.
-//   startup_probe corvane|bare [peak-file]
+// The "label" window adds one text label in Corvane's font, to show what the first
+// text on screen costs (Qt loads its font database for it).
+//   startup_probe corvane|bare|label [peak-file]
 #include "app/corvane.h"
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <cstring>
@@ -41,6 +45,10 @@ int main(int argc, char* argv[]) {
         return finish(window, argc, argv);
     }
     window.setWindowTitle(QStringLiteral("bare"));
+    if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
+        auto* label = new QLabel(QStringLiteral("Corvane"), &window);
+        label->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+    }
     window.resize(1400, 1050);
     window.show();
     return finish(window, argc, argv);

@@ -62,7 +62,7 @@ std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
     const fs::path large = fresh_folder(tmpfs, "template-large");
     make_mod(large / "mod", 4, std::size_t{256} << 20);
     cross_device_move(rows, QStringLiteral("move across file systems, 4 x 256 MiB"), large / "mod",
-                      tmpfs, work, 3);
+                      tmpfs, work, 7);
     fs::remove_all(large);
 
     std::fprintf(stderr, "delete of 20,000 files\n");

@@ -43,10 +43,10 @@ struct Window {
     void use(const fs::path& game) {
         corvane->game_path.set(QString::fromStdString(game.string()));
     }
-    // Paints the list now, and whatever else changed (counters, status line) as Qt
-    // would on its next pass, so the time covers what the user sees.
+    // Lets Qt lay the list out (first pass) and paint what changed (second pass) once,
+    // as it would on screen, so the time covers what the user sees.
     void show_list() {
-        corvane->tree->viewport()->repaint();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 

@@ -37,15 +37,19 @@ NameList sorted_case_blind(const NameList& names) {
         append_key(names[i], keys);
         key_ends.push_back(static_cast<std::uint32_t>(keys.size()));
     }
-    const auto key = [&](std::uint32_t index) {
-        const std::uint32_t begin = index == 0 ? 0 : key_ends[index - 1];
-        return std::string_view(keys).substr(begin, key_ends[index] - begin);
-    };
+    std::vector<std::string_view> key_of(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::uint32_t begin = i == 0 ? 0 : key_ends[i - 1];
+        key_of[i] = std::string_view(keys).substr(begin, key_ends[i] - begin);
+    }
     std::vector<std::uint32_t> order(names.size());
     std::iota(order.begin(), order.end(), 0u);
-    // string_view compares as unsigned bytes, so UTF-8 keys compare by code point.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    // Ties fall back to the listing order, which makes the sort stable. string_view
+    // compares as unsigned bytes, so UTF-8 keys compare by code point.
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int by_key = key_of[a].compare(key_of[b]);
+        return by_key != 0 ? by_key < 0 : a < b;
+    });
     NameList sorted;
     sorted.reserve(names.size(), keys.size());
     for (const std::uint32_t index : order) {

@@ -45,24 +45,24 @@ public:
     // False when a folder could not be created (a box has told why).
     bool create_folders(bool show_message = true);
 
+    // The mod list.
     void refresh_mods();
-    // Appends the mods of one folder; nothing when the folder cannot be listed.
     // Appends the mods of one folder and returns how many, or the listing failure.
     std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
                                                 const std::filesystem::path& folder);
     std::vector<SelectedMod> get_selected_mods();
+    void enable_selected();
+    void disable_selected();
+    void move_selected_mods(bool enable);
+    void delete_selected();
 
-    // Adopts a game folder: shows it in the field in normal form, creates the mod
-    // folders and lists the mods. False when it stopped part-way (a box has told why).
+    // The game folder. Adopting shows it in the field in normal form, creates the mod
+    // folders and lists the mods; false when it stopped part-way (a box has told why).
     bool set_game_folder(const std::filesystem::path& path, bool show_message = true);
     void select_folder();
     void open_game_folder();
     void handle_auto_detect();
     std::optional<std::filesystem::path> auto_detect_payday2();
-    void enable_selected();
-    void disable_selected();
-    void move_selected_mods(bool enable);
-    void delete_selected();
 
     QWidget* root;
     ObservableText game_path;

@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
     const fs::path tmpfs = "/dev/shm/corvane-bench";
     fs::create_directories(work);
     fs::create_directories(tmpfs);
-    struct stat work_stat {}, tmpfs_stat {};
+    struct stat work_stat {
+    }, tmpfs_stat{};
     if (::stat(work.c_str(), &work_stat) != 0 || ::stat(tmpfs.c_str(), &tmpfs_stat) != 0 ||
         work_stat.st_dev == tmpfs_stat.st_dev) {
         std::fprintf(stderr, "the work folder must not be on the same file system as /dev/shm\n");

@@ -41,8 +41,9 @@ std::string quoted(const fs::path& path) {
 }
 
 void make_mods(const fs::path& game, int count) {
-    const char* folders[] = {"mods", "mods_disabled", "assets/mod_overrides",
-                             "assets/mod_overrides_disabled", "Maps", "Maps_disabled"};
+    const char* folders[] = {
+        "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
+        "Maps", "Maps_disabled"};
     for (const char* folder : folders) {
         fs::create_directories(game / folder);
     }
@@ -97,13 +98,14 @@ void print_table(const std::vector<Row>& rows) {
             return seconds ? QString::number(v * 1000.0, 'f', 1) + QStringLiteral(" ms")
                            : QString::number(v, 'f', 0) + QLatin1Char(' ') + row.unit;
         };
-        const QString ratio = seconds && row.reference > 0
-                                  ? QString::number(row.corvane / row.reference, 'f', 2) + QLatin1Char('x')
-                                  : QStringLiteral("-");
+        const QString ratio =
+            seconds && row.reference > 0
+                ? QString::number(row.corvane / row.reference, 'f', 2) + QLatin1Char('x')
+                : QStringLiteral("-");
         std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(row.scenario),
                     qPrintable(value(row.corvane)), qPrintable(row.reference_name),
-                    qPrintable(seconds ? value(row.reference) : QStringLiteral("-")), qPrintable(ratio),
-                    qPrintable(row.goal));
+                    qPrintable(seconds ? value(row.reference) : QStringLiteral("-")),
+                    qPrintable(ratio), qPrintable(row.goal));
         std::fflush(stdout);
     }
 }

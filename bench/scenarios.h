@@ -7,7 +7,8 @@ namespace bench {
 // Refresh of growing lists, and enabling 1,000 mods, in one offscreen window.
 std::vector<Row> list_scenarios(const std::filesystem::path& work);
 // Moving across file systems and deleting, against cp/rm and Python's shutil.
-std::vector<Row> file_scenarios(const std::filesystem::path& work, const std::filesystem::path& tmpfs);
+std::vector<Row> file_scenarios(const std::filesystem::path& work,
+                                const std::filesystem::path& tmpfs);
 // Start-up time and peak memory of the whole program, against a bare Qt window.
 std::vector<Row> process_scenarios(const std::filesystem::path& work);
 

@@ -36,9 +36,8 @@ void cross_device_move(std::vector<Row>& rows, const QString& label, const fs::p
     const double cp_rm = median_seconds(repetitions, prepare, [&] {
         run("cp -a " + quoted(source) + " " + quoted(target) + " && rm -rf " + quoted(source));
     });
-    const double shutil = median_seconds(repetitions, prepare, [&] {
-        run(kShutilMove + quoted(source) + " " + quoted(target));
-    });
+    const double shutil = median_seconds(
+        repetitions, prepare, [&] { run(kShutilMove + quoted(source) + " " + quoted(target)); });
     rows.push_back({label, ours, cp_rm, QStringLiteral("cp -a && rm -rf"), QStringLiteral("s"),
                     QStringLiteral("<= 1x")});
     rows.push_back({label, ours, shutil, QStringLiteral("shutil.move"), QStringLiteral("s"),
@@ -54,8 +53,8 @@ std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
     std::fprintf(stderr, "move of 20,000 small files across file systems\n");
     const fs::path small = fresh_folder(tmpfs, "template-small");
     make_mod(small / "mod", 20000, 4096);
-    cross_device_move(rows, QStringLiteral("move across file systems, 20,000 x 4 KiB"), small / "mod",
-                      tmpfs, work, 5);
+    cross_device_move(rows, QStringLiteral("move across file systems, 20,000 x 4 KiB"),
+                      small / "mod", tmpfs, work, 5);
     fs::remove_all(small);
 
     std::fprintf(stderr, "move of 4 large files across file systems\n");
@@ -77,8 +76,8 @@ std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
     const double ours = median_seconds(7, prepare, [&] { corvane::remove_tree(victim); });
     const double rm = median_seconds(7, prepare, [&] { run("rm -rf " + quoted(victim)); });
     const double rmtree = median_seconds(7, prepare, [&] { run(kShutilRmtree + quoted(victim)); });
-    rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rm, QStringLiteral("rm -rf"),
-                    QStringLiteral("s"), QStringLiteral("<= 1.1x")});
+    rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rm,
+                    QStringLiteral("rm -rf"), QStringLiteral("s"), QStringLiteral("<= 1.1x")});
     rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rmtree,
                     QStringLiteral("shutil.rmtree"), QStringLiteral("s"), QStringLiteral("-")});
     fs::remove_all(template_mod);

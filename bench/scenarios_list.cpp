@@ -67,12 +67,14 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         make_mods(game, count);
         window.use(game);
         const int repetitions = count >= 10000 ? 7 : 15;
-        const double ours = median_seconds(repetitions, [] {}, [&] {
-            window.corvane->refresh_mods();
-            window.show_list();
-        });
-        const double reference =
-            median_seconds(repetitions, [] {}, [&] { reference_listing(game); });
+        const double ours = median_seconds(
+            repetitions, [] {},
+            [&] {
+                window.corvane->refresh_mods();
+                window.show_list();
+            });
+        const double reference = median_seconds(
+            repetitions, [] {}, [&] { reference_listing(game); });
         rows.push_back({QStringLiteral("refresh, %1 mods, list shown").arg(count), ours, reference,
                         QStringLiteral("readdir + sort"), QStringLiteral("s"),
                         count == 10000 ? QStringLiteral("<= 2x") : QStringLiteral("flat per mod")});
@@ -113,7 +115,8 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         reference_listing(game);
     });
     rows.push_back({QStringLiteral("enable 1,000 selected mods, list rebuilt"), ours, reference,
-                    QStringLiteral("1,000 rename + listing"), QStringLiteral("s"), QStringLiteral("<= 2x")});
+                    QStringLiteral("1,000 rename + listing"), QStringLiteral("s"),
+                    QStringLiteral("<= 2x")});
     fs::remove_all(game);
     return rows;
 }

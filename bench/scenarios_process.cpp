@@ -1,11 +1,11 @@
 #include "scenarios.h"
 
+#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <QElapsedTimer>
 
 extern char** environ;
 
@@ -106,8 +106,8 @@ std::vector<Row> process_scenarios(const fs::path& work) {
         per_mod.push_back(static_cast<double>(corvane_kib - bare_kib) * 1024.0 / 50000.0);
     }
     rows.push_back({QStringLiteral("peak memory above a bare window, 50,000 mods listed"),
-                    median_of(per_mod), 0, QStringLiteral("bare Qt window"), QStringLiteral("B/mod"),
-                    QStringLiteral("<= 400 B/mod")});
+                    median_of(per_mod), 0, QStringLiteral("bare Qt window"),
+                    QStringLiteral("B/mod"), QStringLiteral("<= 400 B/mod")});
     fs::remove_all(home);
     fs::remove_all(big_home);
     return rows;

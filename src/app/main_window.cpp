@@ -125,7 +125,8 @@ QWidget* Corvane::build_counter_row() {
     return row;
 }
 
-QFrame* Corvane::create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var) {
+QFrame* Corvane::create_stat_card(QWidget* parent, const QString& title,
+                                  ObservableText& value_var) {
     QFrame* card = make_card(parent, "stat_card");
     card->setObjectName(QStringLiteral("stat_card_") + title);
     auto* layout = new QVBoxLayout(card);

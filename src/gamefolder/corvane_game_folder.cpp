@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 bool Corvane::set_game_folder(const fs::path& path, bool show_message) {
     if (!path_exists(path)) {
-        dialogs_.error(QStringLiteral("Error"), QStringLiteral("The selected folder does not exist."));
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("The selected folder does not exist."));
         return false;
     }
     game_path.set(display_path(path));
@@ -76,8 +77,9 @@ void Corvane::handle_auto_detect() {
         return;
     }
     if (set_game_folder(*found)) {
-        dialogs_.information(QStringLiteral("PAYDAY 2 found"),
-                             QStringLiteral("Detected PAYDAY 2 here:\n\n%1").arg(display_path(*found)));
+        dialogs_.information(
+            QStringLiteral("PAYDAY 2 found"),
+            QStringLiteral("Detected PAYDAY 2 here:\n\n%1").arg(display_path(*found)));
     }
 }
 
@@ -101,7 +103,8 @@ void Corvane::detect_at_startup() {
     }
     const QString detected = display_path(*found);
     if (const auto failure = adopt_quietly(*found)) {
-        status_text.set(QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
+        status_text.set(
+            QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
         return;
     }
     status_text.set(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected));

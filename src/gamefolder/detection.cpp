@@ -43,8 +43,9 @@ std::optional<fs::path> search_library(const fs::path& library) {
 
 std::vector<fs::path> usual_install_folders(const fs::path& home) {
     const fs::path tail = fs::path("steamapps") / "common" / path_from_text(kGameFolderName);
-    return {fs::path("C:/Program Files (x86)/Steam") / tail, fs::path("C:/Program Files/Steam") / tail,
-            home / ".steam" / "steam" / tail, home / ".local" / "share" / "Steam" / tail,
+    return {fs::path("C:/Program Files (x86)/Steam") / tail,
+            fs::path("C:/Program Files/Steam") / tail, home / ".steam" / "steam" / tail,
+            home / ".local" / "share" / "Steam" / tail,
             home / "Library" / "Application Support" / "Steam" / tail};
 }
 

@@ -36,8 +36,9 @@ std::vector<fs::path> candidate_roots(OsFamily family, const fs::path& home,
 void collect(const QRegularExpression& pattern, const QString& text, QStringList& out) {
     auto matches = pattern.globalMatch(text);
     while (matches.hasNext()) {
-        out << matches.next().captured(QStringLiteral("value")).replace(QStringLiteral("\\\\"),
-                                                                         QStringLiteral("\\"));
+        out << matches.next()
+                   .captured(QStringLiteral("value"))
+                   .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "modlibrary/copy_refusal.h"
-
 #include "paths/fs_error.h"
 
 #include <cerrno>

@@ -28,16 +28,17 @@ void Corvane::move_selected_mods(bool enable) {
             ++skipped;
             continue;
         }
-        const fs::path target =
-            join_relative(*game_dir, enable ? location->enabled_folder : location->disabled_folder) /
-            mod.path.filename();
+        const fs::path target = join_relative(*game_dir, enable ? location->enabled_folder
+                                                                : location->disabled_folder) /
+                                mod.path.filename();
         if (path_exists(target)) {
             ++skipped;
             continue;
         }
         if (const auto failure = move_mod_folder(mod.path, target)) {
-            dialogs_.error(QStringLiteral("Error"), QStringLiteral("Could not move %1:\n\n%2")
-                                                        .arg(path_to_text(mod.path.filename()), *failure));
+            dialogs_.error(QStringLiteral("Error"),
+                           QStringLiteral("Could not move %1:\n\n%2")
+                               .arg(path_to_text(mod.path.filename()), *failure));
             continue;
         }
         ++moved;

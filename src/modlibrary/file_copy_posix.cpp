@@ -1,5 +1,4 @@
 #include "modlibrary/file_data_copy.h"
-
 #include "modlibrary/stat_times.h"
 #include "modlibrary/unique_fd.h"
 
@@ -22,8 +21,8 @@ int copy_file_at(int from, int to, const char* name, const struct stat& st) {
     if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
         return EAGAIN; // changed while being copied
     }
-    UniqueFd out(
-        ::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    UniqueFd out(::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR));
     if (!out) {
         return errno;
     }

@@ -1,6 +1,5 @@
 #include "modlibrary/file_data_copy.h"
 
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/sendfile.h>

@@ -21,7 +21,8 @@ int copy_file_data(int in, int out, off_t) {
             return errno;
         }
         for (ssize_t written = 0; written < got;) {
-            const ssize_t n = ::write(out, buffer.data() + written, static_cast<std::size_t>(got - written));
+            const ssize_t n =
+                ::write(out, buffer.data() + written, static_cast<std::size_t>(got - written));
             if (n < 0) {
                 if (errno == EINTR) {
                     continue;

@@ -53,7 +53,8 @@ std::optional<QString> copy_then_remove(const fs::path& source, const fs::path& 
                               .arg(display_path(target), list_failures(copy.failures));
         if (copy.target_created) {
             if (auto left = remove_tree(target, ReadOnlyFolders::MakeWritable)) {
-                message += QStringLiteral("\n\nThe partial copy could not be removed: %1").arg(*left);
+                message +=
+                    QStringLiteral("\n\nThe partial copy could not be removed: %1").arg(*left);
             }
         }
         return message;

@@ -26,8 +26,7 @@ public:
     enum Column { NameColumn, TypeColumn, StatusColumn, PathColumn, ColumnCount };
 
     ModListModel(const std::vector<ModLocation>& locations, const ModPaths& paths,
-                 QColor enabled_colour,
-                 QColor disabled_colour, QObject* parent = nullptr);
+                 QColor enabled_colour, QColor disabled_colour, QObject* parent = nullptr);
 
     // Replaces every row in one step; `rows` matches the path table entry for entry.
     void reset_rows(std::vector<ModRow> rows);

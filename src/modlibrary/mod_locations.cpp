@@ -16,8 +16,9 @@ std::vector<ModLocation> default_mod_locations() {
 
 const ModLocation* find_location(const std::vector<ModLocation>& locations,
                                  const QString& type_name) {
-    const auto found = std::find_if(locations.begin(), locations.end(),
-                                    [&](const ModLocation& row) { return row.type_name == type_name; });
+    const auto found =
+        std::find_if(locations.begin(), locations.end(),
+                     [&](const ModLocation& row) { return row.type_name == type_name; });
     return found == locations.end() ? nullptr : &*found;
 }
 

@@ -21,10 +21,10 @@ void ModPaths::add_folder(const std::filesystem::path& folder, const NameList& n
 
 std::filesystem::path ModPaths::operator[](std::size_t id) const {
     // The last folder whose first identifier is not past `id`.
-    const auto folder = std::upper_bound(folders_.begin(), folders_.end(), id,
-                                         [](std::size_t value, const Folder& f) {
-                                             return value < f.first_id;
-                                         }) - 1;
+    const auto folder =
+        std::upper_bound(folders_.begin(), folders_.end(), id,
+                         [](std::size_t value, const Folder& f) { return value < f.first_id; }) -
+        1;
     return folder->path / NativeString(names_[id]);
 }
 

@@ -1,5 +1,4 @@
 #include "modlibrary/mod_scan.h"
-
 #include "modlibrary/unique_fd.h"
 #include "paths/fs_error.h"
 

@@ -1,5 +1,4 @@
 #include "modlibrary/mod_scan.h"
-
 #include "paths/fs_error.h"
 
 namespace corvane {

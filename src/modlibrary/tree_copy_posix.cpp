@@ -1,7 +1,6 @@
-#include "modlibrary/tree_copy.h"
-
 #include "modlibrary/file_data_copy.h"
 #include "modlibrary/stat_times.h"
+#include "modlibrary/tree_copy.h"
 #include "modlibrary/unique_fd.h"
 #include "modlibrary/walk_path.h"
 #include "paths/fs_error.h"

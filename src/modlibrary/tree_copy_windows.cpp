@@ -1,5 +1,4 @@
 #include "modlibrary/tree_copy.h"
-
 #include "paths/fs_error.h"
 
 #include <vector>

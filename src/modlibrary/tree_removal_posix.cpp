@@ -1,5 +1,4 @@
 #include "modlibrary/tree_removal.h"
-
 #include "modlibrary/unique_fd.h"
 #include "modlibrary/walk_path.h"
 #include "paths/fs_error.h"
@@ -29,7 +28,8 @@ public:
             return describe_errno(errno, top_);
         }
         if (S_ISLNK(st.st_mode)) {
-            return QStringLiteral("Refusing to delete a symbolic link: ") + describe_errno(ELOOP, top_);
+            return QStringLiteral("Refusing to delete a symbolic link: ") +
+                   describe_errno(ELOOP, top_);
         }
         if (!S_ISDIR(st.st_mode)) {
             return describe_errno(ENOTDIR, top_);
@@ -56,8 +56,9 @@ private:
         std::string name; // the folder's name in the level above
     };
 
-
-    fs::path path_of(const std::string& name = {}) const { return path_in_walk(top_, stack_, name); }
+    fs::path path_of(const std::string& name = {}) const {
+        return path_in_walk(top_, stack_, name);
+    }
 
     bool enter(int parent, const std::string& name) {
         UniqueFd fd = open_folder_at(parent, name.c_str());

@@ -1,5 +1,4 @@
 #include "modlibrary/tree_removal.h"
-
 #include "paths/fs_error.h"
 
 #include <vector>

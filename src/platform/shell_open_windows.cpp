@@ -1,7 +1,7 @@
 #include "platform/platform.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace corvane {
 
@@ -18,8 +18,9 @@ std::optional<QString> SystemPlatform::shell_open(const std::filesystem::path& f
                        FORMAT_MESSAGE_IGNORE_INSERTS,
                    nullptr, code ? code : static_cast<DWORD>(result), 0,
                    reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = text ? QString::fromWCharArray(text).trimmed()
-                           : QStringLiteral("The shell could not open the folder (error %1).").arg(result);
+    QString message =
+        text ? QString::fromWCharArray(text).trimmed()
+             : QStringLiteral("The shell could not open the folder (error %1).").arg(result);
     LocalFree(text);
     return message;
 }

@@ -1,6 +1,5 @@
-#include "platform/platform.h"
-
 #include "paths/path_text.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QProcess>

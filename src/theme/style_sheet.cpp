@@ -58,7 +58,9 @@ QString dark_style_sheet(const Palette& colors) {
 }
 
 QPalette dark_widget_palette(const Palette& colors) {
-    const auto color = [&](const char* role) { return QColor(colors.at(QString::fromLatin1(role))); };
+    const auto color = [&](const char* role) {
+        return QColor(colors.at(QString::fromLatin1(role)));
+    };
     QPalette palette;
     palette.setColor(QPalette::Window, color("bg"));
     palette.setColor(QPalette::WindowText, color("text"));

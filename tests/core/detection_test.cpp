@@ -20,10 +20,14 @@ TEST(LooksLikePayday2Folder, ByExecutableOrByName) {
         fs::path path;
         bool expected;
     };
-    const Case cases[] = {{disk / "Payday 2", true},      {disk / "pAyDaY 2/", true},
-                          {disk / "Custom", true},        {disk / "Linux Build", true},
-                          {disk / "Other Game", false},   {disk / "files/PAYDAY 2", false},
-                          {disk / "missing/PAYDAY 2", false}, {fs::path(), false}};
+    const Case cases[] = {{disk / "Payday 2", true},
+                          {disk / "pAyDaY 2/", true},
+                          {disk / "Custom", true},
+                          {disk / "Linux Build", true},
+                          {disk / "Other Game", false},
+                          {disk / "files/PAYDAY 2", false},
+                          {disk / "missing/PAYDAY 2", false},
+                          {fs::path(), false}};
     for (const Case& c : cases) {
         EXPECT_EQ(looks_like_payday2_folder(c.path), c.expected) << c.path;
     }
@@ -49,7 +53,9 @@ protected:
         second = home.make_dir("Games/SteamLibrary");
         home.write_file(".steam/steam/steamapps/libraryfolders.vdf", library_list({root, second}));
     }
-    std::optional<fs::path> detect() { return auto_detect_payday2(OsFamily::Linux, home.root(), no_registry); }
+    std::optional<fs::path> detect() {
+        return auto_detect_payday2(OsFamily::Linux, home.root(), no_registry);
+    }
 
     TempTree home;
     fs::path root;

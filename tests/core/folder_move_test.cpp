@@ -55,8 +55,8 @@ std::error_code forced_failure(const fs::path&, const fs::path&) {
 }
 
 RenameFunction rename_for(const MoveCase& c, World& world) {
-    RenameFunction base = c.rename_fails ? RenameFunction(forced_failure)
-                                         : RenameFunction(rename_no_replace);
+    RenameFunction base =
+        c.rename_fails ? RenameFunction(forced_failure) : RenameFunction(rename_no_replace);
     if (!c.appear) {
         return base;
     }
@@ -86,7 +86,8 @@ TEST_P(MoveFaults, NeverLosesOrHalvesTheMod) {
     std::optional<QString> failure;
     if (c.as_nobody) {
         give_to_nobody(world.disk.root());
-        const int code = run_as_nobody([&] { return move_mod_folder(world.source, world.target, rename) ? 1 : 0; });
+        const int code = run_as_nobody(
+            [&] { return move_mod_folder(world.source, world.target, rename) ? 1 : 0; });
         failure = code == 0 ? std::nullopt : std::optional<QString>(QStringLiteral("failed"));
     } else {
         failure = move_mod_folder(world.source, world.target, rename);
@@ -117,7 +118,8 @@ TEST_P(MoveFaults, NeverLosesOrHalvesTheMod) {
         break;
     }
     if (failure && *c.error_mentions) {
-        EXPECT_TRUE(failure->contains(QString::fromUtf8(c.error_mentions))) << failure->toStdString();
+        EXPECT_TRUE(failure->contains(QString::fromUtf8(c.error_mentions)))
+            << failure->toStdString();
     }
 }
 
@@ -134,32 +136,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MoveCase{.label = "rename"},
         MoveCase{.label = "copy_keeps_times_modes_and_links", .rename_fails = true},
-        MoveCase{.label = "copy_creates_missing_target_folder", .rename_fails = true,
+        MoveCase{.label = "copy_creates_missing_target_folder",
+                 .rename_fails = true,
                  .prepare = remove_target_folder},
         MoveCase{.label = "rename_into_missing_folder_falls_back_to_copy",
                  .prepare = remove_target_folder},
         MoveCase{.label = "name_not_utf8", .name = "caf\xe9 \xff mod", .rename_fails = true},
-        MoveCase{.label = "name_with_quotes_and_dash", .name = "-rf \"quoted\" 'mod' $(x)",
+        MoveCase{.label = "name_with_quotes_and_dash",
+                 .name = "-rf \"quoted\" 'mod' $(x)",
                  .rename_fails = true},
-        MoveCase{.label = "fifo_cannot_be_copied", .rename_fails = true, .prepare = make_fifo,
-                 .outcome = Outcome::Stayed, .error_mentions = "pipe"},
-        MoveCase{.label = "unreadable_file", .rename_fails = true, .prepare = unreadable_file,
-                 .outcome = Outcome::Stayed, .as_nobody = true},
-        MoveCase{.label = "empty_folder_appears", .appear = empty_folder_appears,
+        MoveCase{.label = "fifo_cannot_be_copied",
+                 .rename_fails = true,
+                 .prepare = make_fifo,
+                 .outcome = Outcome::Stayed,
+                 .error_mentions = "pipe"},
+        MoveCase{.label = "unreadable_file",
+                 .rename_fails = true,
+                 .prepare = unreadable_file,
+                 .outcome = Outcome::Stayed,
+                 .as_nobody = true},
+        MoveCase{.label = "empty_folder_appears",
+                 .appear = empty_folder_appears,
                  .outcome = Outcome::Stayed},
-        MoveCase{.label = "empty_folder_appears_on_copy_path", .rename_fails = true,
-                 .appear = empty_folder_appears, .outcome = Outcome::Stayed},
+        MoveCase{.label = "empty_folder_appears_on_copy_path",
+                 .rename_fails = true,
+                 .appear = empty_folder_appears,
+                 .outcome = Outcome::Stayed},
         MoveCase{.label = "file_appears", .appear = file_appears, .outcome = Outcome::Stayed},
         MoveCase{.label = "link_appears", .appear = link_appears, .outcome = Outcome::Stayed},
-        MoveCase{.label = "dangling_link_appears", .rename_fails = true,
-                 .appear = dangling_link_appears, .outcome = Outcome::Stayed},
-        MoveCase{.label = "source_cannot_be_removed", .rename_fails = true,
-                 .outcome = Outcome::CopiedButSourceRemains, .error_mentions = "main.lua",
+        MoveCase{.label = "dangling_link_appears",
+                 .rename_fails = true,
+                 .appear = dangling_link_appears,
+                 .outcome = Outcome::Stayed},
+        MoveCase{.label = "source_cannot_be_removed",
+                 .rename_fails = true,
+                 .outcome = Outcome::CopiedButSourceRemains,
+                 .error_mentions = "main.lua",
                  .needs_immutable = true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MoveAcrossFileSystems, CopiesAndRemovesTheSource) {
-    struct stat shm {}, tmp {};
+    struct stat shm {
+    }, tmp{};
     TempTree work;
     if (::stat("/dev/shm", &shm) != 0 || ::stat(work.root().c_str(), &tmp) != 0 ||
         shm.st_dev == tmp.st_dev) {
@@ -196,8 +214,8 @@ TEST(MoveLinkMod, MovesTheLinkNotWhatItPointsTo) {
     EXPECT_EQ(fs::read_symlink(disk / "game/mods_disabled/LinkMod"), real);
 
     // Into a missing folder: no parent is made for a link, and the link stays.
-    const auto failure =
-        move_mod_folder(disk / "game/mods_disabled/LinkMod", disk / "game/Maps/LinkMod", forced_failure);
+    const auto failure = move_mod_folder(disk / "game/mods_disabled/LinkMod",
+                                         disk / "game/Maps/LinkMod", forced_failure);
     EXPECT_TRUE(failure);
     EXPECT_FALSE(fs::exists(disk / "game/Maps"));
     EXPECT_EQ(fs::read_symlink(disk / "game/mods_disabled/LinkMod"), real);

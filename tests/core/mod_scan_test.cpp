@@ -42,7 +42,8 @@ TEST(CaseBlindOrder, LowersFullyAndComparesCodePoints) {
         // Full mapping: İ lowers to i and a combining dot, which sorts after "s".
         {{"İstanbul", "istanbul"}, {"istanbul", "İstanbul"}},
         // ASCII and non-ASCII names share one order: "é" lowers to U+00E9, after "z".
-        {{"\xc3\x89t\xc3\xa9", "Zed", "\xff bad", "eve"}, {"eve", "Zed", "\xc3\x89t\xc3\xa9", "\xff bad"}},
+        {{"\xc3\x89t\xc3\xa9", "Zed", "\xff bad", "eve"},
+         {"eve", "Zed", "\xc3\x89t\xc3\xa9", "\xff bad"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(names(sorted_case_blind(name_list(c.input))), c.expected);
@@ -63,8 +64,8 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
 
     const ModScan scan = scan_mod_folder(disk / "mods");
     ASSERT_FALSE(scan.error);
-    EXPECT_EQ(names(scan.mods),
-              (std::vector<std::string>{".hidden", "Alpha", "beta", std::string("caf\xe9"), "linked"}));
+    EXPECT_EQ(names(scan.mods), (std::vector<std::string>{".hidden", "Alpha", "beta",
+                                                          std::string("caf\xe9"), "linked"}));
     EXPECT_EQ(scan.mods[3], std::string("caf\xe9")) << "the real bytes are kept";
 }
 

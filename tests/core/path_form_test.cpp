@@ -28,9 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     Posix, NormalForm,
     ::testing::Values(PathCase{P, "", "."}, PathCase{P, ".", "."}, PathCase{P, "./", "."},
                       PathCase{P, "/", "/"}, PathCase{P, "///", "/"}, PathCase{P, "/.", "/"},
-                      PathCase{P, "/home//user/", "/home/user"},
-                      PathCase{P, "/a/./b/./", "/a/b"}, PathCase{P, "a/../b", "a/../b"},
-                      PathCase{P, "../x/..", "../x/.."}, PathCase{P, "./games/PAYDAY 2", "games/PAYDAY 2"},
+                      PathCase{P, "/home//user/", "/home/user"}, PathCase{P, "/a/./b/./", "/a/b"},
+                      PathCase{P, "a/../b", "a/../b"}, PathCase{P, "../x/..", "../x/.."},
+                      PathCase{P, "./games/PAYDAY 2", "games/PAYDAY 2"},
                       PathCase{P, "C:/Program Files/Steam", "C:/Program Files/Steam"},
                       PathCase{P, "back\\slash", "back\\slash"}));
 
@@ -44,14 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{W, "D:/a/../b", "D:\\a\\..\\b"}, PathCase{W, "/", "\\"},
                       PathCase{W, "\\Games//x", "\\Games\\x"},
                       PathCase{W, "//server/share", "\\\\server\\share\\"},
-                      PathCase{W, "\\\\server\\share\\Steam\\.\\lib\\", "\\\\server\\share\\Steam\\lib"},
+                      PathCase{W, "\\\\server\\share\\Steam\\.\\lib\\",
+                               "\\\\server\\share\\Steam\\lib"},
                       PathCase{W, "//server/share/../x", "\\\\server\\share\\..\\x"},
                       PathCase{W, "a/./b", "a\\b"}, PathCase{W, ".\\", "."},
                       // A name that looks like a drive stays relative (found by fuzzing).
                       PathCase{W, "./\\s:.\\\\", ".\\s:."}, PathCase{W, "a/../c:x", "a\\..\\c:x"}));
 
 TEST(JoinRelative, JoinsEachComponentWithThePlatformSeparator) {
-    const std::filesystem::path joined = join_relative("game", QStringLiteral("assets/mod_overrides"));
+    const std::filesystem::path joined =
+        join_relative("game", QStringLiteral("assets/mod_overrides"));
     EXPECT_EQ(joined, std::filesystem::path("game") / "assets" / "mod_overrides");
 }
 

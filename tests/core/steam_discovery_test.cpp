@@ -58,7 +58,6 @@ TEST(FindSteamPaths, OnWindowsDropsDuplicatesRegardlessOfCaseAndSlashes) {
     EXPECT_EQ(find_steam_paths(OsFamily::Windows, {}, registry), std::vector<fs::path>{root});
 }
 
-
 TEST(ScanLibraryList, ReadsBothShapesLeftToRight) {
     struct Case {
         const char* label;
@@ -70,13 +69,15 @@ TEST(ScanLibraryList, ReadsBothShapesLeftToRight) {
          R"("0" { "path" "C:\\Games\\Steam" "contentid" "76733" "apps" { "107410" "76319602947" } }
             "1" { "path"		"D:\\SteamLibrary" })",
          {"C:\\Games\\Steam", "D:\\SteamLibrary", "apps", "76319602947"}},
-        {"older shape", "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1561832478\"\n"
-                        "\t\"ContentStatsID\"\t\t\"-1583374112143\"\n"
-                        "\t\"1\"\t\t\"E:\\\\Games\\\\Steam\"\n}",
+        {"older shape",
+         "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1561832478\"\n"
+         "\t\"ContentStatsID\"\t\t\"-1583374112143\"\n"
+         "\t\"1\"\t\t\"E:\\\\Games\\\\Steam\"\n}",
          {"ContentStatsID", "E:\\Games\\Steam"}},
         {"non-overlapping: a value is not read again as a key", "\"1\" \"2\" \"/lib\"", {"2"}},
         {"no space, and a value across lines", "\"path\"\"/a\nb\"", {"/a\nb"}},
-        {"Unicode white space and digits", QStringLiteral("\"path\"\u3000\u00A0\"/x\" \"\u0661\u0662\"\u2003\"/y\""),
+        {"Unicode white space and digits",
+         QStringLiteral("\"path\"\u3000\u00A0\"/x\" \"\u0661\u0662\"\u2003\"/y\""),
          {"/x", "/y"}},
         {"an empty value is no value", "\"path\" \"\" \"7\" \"/z\"", {"/z"}},
         {"nothing quoted", "libraryfolders { }", {}},
@@ -120,15 +121,24 @@ TEST(DecodeUtf8, DropsEachInvalidPartAndKeepsWhatFollows) {
     const Case cases[] = {
         {"plain", "plain"},
         {"caf\xc3\xa9", QStringLiteral("caf\u00e9")},
-        {"a\xff" "b", "ab"},
-        {"\xe2\x82" "A", "A"},              // truncated sequence, then a letter
-        {"\xf0\x80\x80" "A", "A"},          // overlong lead: every byte dropped, A kept
-        {"\xed\xa0\x80" "x", "x"},          // a surrogate is not valid UTF-8
+        {"a\xff"
+         "b",
+         "ab"},
+        {"\xe2\x82"
+         "A",
+         "A"}, // truncated sequence, then a letter
+        {"\xf0\x80\x80"
+         "A",
+         "A"}, // overlong lead: every byte dropped, A kept
+        {"\xed\xa0\x80"
+         "x",
+         "x"}, // a surrogate is not valid UTF-8
         {"\xf0\x9f\x98\x80", QStringLiteral("\U0001F600")},
         {QByteArray("n\0ul", 4), QString::fromUtf8("n\0ul", 4)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(decode_utf8_dropping_invalid(c.bytes), c.expected) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(decode_utf8_dropping_invalid(c.bytes), c.expected)
+            << c.bytes.toHex().toStdString();
     }
 }
 

@@ -5,12 +5,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kModFolders = {"mods",
-                                              "mods_disabled",
-                                              "assets/mod_overrides",
-                                              "assets/mod_overrides_disabled",
-                                              "Maps",
-                                              "Maps_disabled"};
+const std::vector<std::string> kModFolders = {
+    "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
+    "Maps", "Maps_disabled"};
 
 struct CreateCase {
     const char* name;
@@ -72,21 +69,55 @@ const ShownDialog kCannotCreate{"error", "Error", ""};
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreateMissingFolders,
     ::testing::Values(
-        CreateCase{"all_present", under("game", kModFolders), {}, "game",
-                   under("game", kModFolders), {}, kReady, "Required mod folders are ready."},
-        CreateCase{"only_mods_present", {"game/mods"}, {}, "game", under("game", kModFolders), {},
-                   kReady, "Required mod folders are ready."},
-        CreateCase{"name_typed_with_trailing_space", {"game "}, {}, "game ",
-                   under("game ", kModFolders), {"game"}, kReady,
+        CreateCase{"all_present",
+                   under("game", kModFolders),
+                   {},
+                   "game",
+                   under("game", kModFolders),
+                   {},
+                   kReady,
                    "Required mod folders are ready."},
-        CreateCase{"empty_field", {"game"}, {}, "", {}, under("game", kModFolders), kNoFolder,
+        CreateCase{"only_mods_present",
+                   {"game/mods"},
+                   {},
+                   "game",
+                   under("game", kModFolders),
+                   {},
+                   kReady,
+                   "Required mod folders are ready."},
+        CreateCase{"name_typed_with_trailing_space",
+                   {"game "},
+                   {},
+                   "game ",
+                   under("game ", kModFolders),
+                   {"game"},
+                   kReady,
+                   "Required mod folders are ready."},
+        CreateCase{"empty_field",
+                   {"game"},
+                   {},
+                   "",
+                   {},
+                   under("game", kModFolders),
+                   kNoFolder,
                    kNotDetected},
-        CreateCase{"path_names_nothing", {"game"}, {}, "nothing-here", {},
-                   under("game", kModFolders), kNoFolder, kNotDetected},
+        CreateCase{"path_names_nothing",
+                   {"game"},
+                   {},
+                   "nothing-here",
+                   {},
+                   under("game", kModFolders),
+                   kNoFolder,
+                   kNotDetected},
         CreateCase{"path_is_a_file", {}, {"game"}, "game", {}, {}, kCannotCreate, kNotDetected},
-        CreateCase{"file_in_the_way_stops_there", {"game"}, {"game/assets"}, "game",
-                   {"game/mods", "game/mods_disabled"}, {"game/Maps", "game/Maps_disabled"},
-                   kCannotCreate, kNotDetected}),
+        CreateCase{"file_in_the_way_stops_there",
+                   {"game"},
+                   {"game/assets"},
+                   "game",
+                   {"game/mods", "game/mods_disabled"},
+                   {"game/Maps", "game/Maps_disabled"},
+                   kCannotCreate,
+                   kNotDetected}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreateMissingFolders, ErrorBoxNamesTheFolderAndTheSystemsMessage) {
@@ -97,7 +128,8 @@ TEST(CreateMissingFolders, ErrorBoxNamesTheFolderAndTheSystemsMessage) {
     h.click("create_folders_button");
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const QString text = h.dialogs.shown[0].text;
-    EXPECT_TRUE(text.contains(QString::fromStdString((disk / "game/assets/mod_overrides").string())))
+    EXPECT_TRUE(
+        text.contains(QString::fromStdString((disk / "game/assets/mod_overrides").string())))
         << text.toStdString();
     EXPECT_TRUE(text.contains("exists") || text.contains("directory")) << text.toStdString();
 }

@@ -1,8 +1,7 @@
+#include "paths/path_text.h"
 #include "support/fake_steam.h"
 #include "support/mod_list_reader.h"
 #include "support/tree_signature.h"
-
-#include "paths/path_text.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kModFolders = {"mods", "mods_disabled", "assets/mod_overrides",
-                                              "assets/mod_overrides_disabled", "Maps", "Maps_disabled"};
+const std::vector<std::string> kModFolders = {
+    "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
+    "Maps", "Maps_disabled"};
 
 QString text_of(const fs::path& path) { return display_path(path); }
 
@@ -74,10 +74,10 @@ TEST(AutoDetect, AdoptsWhatItFindsOrWarns) {
 class FakeOpener {
 public:
     explicit FakeOpener(const char* name) : saved_path_(qgetenv("PATH")) {
-        const fs::path script = bin_.write_file(name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
-                                                          (bin_ / "args").string() + ".tmp\"\nmv \"" +
-                                                          (bin_ / "args").string() + ".tmp\" \"" +
-                                                          (bin_ / "args").string() + "\"\n");
+        const fs::path script = bin_.write_file(
+            name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                      (bin_ / "args").string() + ".tmp\"\nmv \"" + (bin_ / "args").string() +
+                      ".tmp\" \"" + (bin_ / "args").string() + "\"\n");
         fs::permissions(script, fs::perms(0755));
         qputenv("PATH", QByteArray::fromStdString(bin_.root().string()) + ":" + saved_path_);
     }
@@ -198,7 +198,8 @@ TEST(StartUp, AModFolderThatCannotBeListedIsNamedInTheStatusLine) {
     home.write_file(".steam/steam/steamapps/common/PAYDAY 2/Maps", "a file");
     CorvaneHarness h(home.root());
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_TRUE(h.status().contains("could not be created") || h.status().contains("could not be listed"))
+    EXPECT_TRUE(h.status().contains("could not be created") ||
+                h.status().contains("could not be listed"))
         << h.status().toStdString();
     EXPECT_TRUE(h.status().contains(text_of(game / "Maps"))) << h.status().toStdString();
 }

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 class ModActions : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* mod : {"game/mods/Enabled A", "game/mods/Enabled B", "game/mods_disabled/Off",
-                                "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank"}) {
+        for (const char* mod :
+             {"game/mods/Enabled A", "game/mods/Enabled B", "game/mods_disabled/Off",
+              "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank"}) {
             disk.make_dir(mod);
             disk.write_file(std::string(mod) + "/mod.txt", mod);
         }
@@ -22,7 +23,9 @@ protected:
     }
 
     fs::path game() const { return disk / "game"; }
-    bool has(const std::string& relative) const { return fs::exists(game() / relative / "mod.txt"); }
+    bool has(const std::string& relative) const {
+        return fs::exists(game() / relative / "mod.txt");
+    }
     QItemSelectionModel* selection() { return h.find<QTreeView>("tree")->selectionModel(); }
 
     TempTree disk;

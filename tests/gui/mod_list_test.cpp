@@ -13,9 +13,9 @@ QString under(const TempTree& disk, const std::string& relative) {
 
 TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
     TempTree disk;
-    for (const char* mod : {"game/mods/beta", "game/mods/Alpha", "game/mods/gamma",
-                            "game/mods_disabled/Old", "game/assets/mod_overrides/Skin",
-                            "game/Maps_disabled/Bank Map"}) {
+    for (const char* mod :
+         {"game/mods/beta", "game/mods/Alpha", "game/mods/gamma", "game/mods_disabled/Old",
+          "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank Map"}) {
         disk.make_dir(mod);
     }
     disk.write_file("game/mods/readme.txt", "not a mod");
@@ -24,13 +24,14 @@ TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
     h.click("refresh_button");
 
     const QString g = under(disk, "game");
-    EXPECT_EQ(visible_rows(h),
-              QStringList({"Alpha | BLT / SuperBLT Mods | Enabled | " + g + "/mods/Alpha",
-                           "beta | BLT / SuperBLT Mods | Enabled | " + g + "/mods/beta",
-                           "gamma | BLT / SuperBLT Mods | Enabled | " + g + "/mods/gamma",
-                           "Old | BLT / SuperBLT Mods | Disabled | " + g + "/mods_disabled/Old",
-                           "Skin | Mod Overrides | Enabled | " + g + "/assets/mod_overrides/Skin",
-                           "Bank Map | BeardLib Maps | Disabled | " + g + "/Maps_disabled/Bank Map"}));
+    EXPECT_EQ(
+        visible_rows(h),
+        QStringList({"Alpha | BLT / SuperBLT Mods | Enabled | " + g + "/mods/Alpha",
+                     "beta | BLT / SuperBLT Mods | Enabled | " + g + "/mods/beta",
+                     "gamma | BLT / SuperBLT Mods | Enabled | " + g + "/mods/gamma",
+                     "Old | BLT / SuperBLT Mods | Disabled | " + g + "/mods_disabled/Old",
+                     "Skin | Mod Overrides | Enabled | " + g + "/assets/mod_overrides/Skin",
+                     "Bank Map | BeardLib Maps | Disabled | " + g + "/Maps_disabled/Bank Map"}));
     EXPECT_EQ(counters(h), QStringList({"4", "2", "6"}));
     EXPECT_EQ(h.status(), "Loaded 6 mods.");
     EXPECT_TRUE(h.dialogs.shown.empty());
@@ -48,7 +49,8 @@ TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
     h.type_game_folder(QString::fromStdString((disk / "game").string()) + "//./");
     h.click("refresh_button");
     ASSERT_EQ(visible_rows(h).size(), 2);
-    EXPECT_EQ(visible_rows(h)[1], "One | BLT / SuperBLT Mods | Enabled | " + under(disk, "game/mods/One"));
+    EXPECT_EQ(visible_rows(h)[1],
+              "One | BLT / SuperBLT Mods | Enabled | " + under(disk, "game/mods/One"));
     EXPECT_EQ(h.app->path_by_item_id[0], disk / "game//./" / "mods" / std::string("caf\xe9"));
     EXPECT_EQ(h.app->path_by_item_id.size(), 2u);
 }

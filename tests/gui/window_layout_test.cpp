@@ -61,10 +61,9 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
         << "Create Missing Folders stands at the right edge";
 
     const std::pair<const char*, const char*> styled[] = {
-        {"title_label", "Title"},        {"subtitle_label", "Subtitle"},
-        {"folder_card", "Card"},         {"folder_row", "Card"},
-        {"stat_card_Enabled", "Card"},   {"enable_button", "Accent"},
-        {"delete_button", "Danger"},     {"status_label", "Muted"},
+        {"title_label", "Title"},    {"subtitle_label", "Subtitle"}, {"folder_card", "Card"},
+        {"folder_row", "Card"},      {"stat_card_Enabled", "Card"},  {"enable_button", "Accent"},
+        {"delete_button", "Danger"}, {"status_label", "Muted"},
     };
     for (const auto& [name, style] : styled) {
         EXPECT_EQ(style_name(h.find<QWidget>(name)), style) << name;
@@ -85,7 +84,8 @@ TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
     const char* cards[] = {"stat_card_Enabled", "stat_card_Disabled", "stat_card_Total Mods"};
     const auto sizes = [&] {
-        std::vector<QSize> s = {h.find<QWidget>("path_entry")->size(), h.find<QWidget>("tree")->size(),
+        std::vector<QSize> s = {h.find<QWidget>("path_entry")->size(),
+                                h.find<QWidget>("tree")->size(),
                                 h.find<QWidget>("toolbar")->size()};
         for (const char* card : cards) {
             s.push_back(h.find<QWidget>(card)->size());

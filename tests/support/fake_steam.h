@@ -27,7 +27,8 @@ inline std::string library_list(const std::vector<std::filesystem::path>& librar
 }
 
 inline std::string manifest(const std::string& install_dir) {
-    return "\"AppState\"\n{\n\t\"appid\"\t\t\"218620\"\n\t\"name\"\t\t\"PAYDAY 2\"\n\t\"installdir\"\t\t\"" +
+    return "\"AppState\"\n{\n\t\"appid\"\t\t\"218620\"\n\t\"name\"\t\t\"PAYDAY "
+           "2\"\n\t\"installdir\"\t\t\"" +
            install_dir + "\"\n}\n";
 }
 

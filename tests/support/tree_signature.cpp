@@ -27,7 +27,8 @@ std::string describe(const fs::path& path) {
                        std::to_string(st.st_mtim.tv_sec) + "." +
                        std::to_string(st.st_mtim.tv_nsec) + " ";
     if (S_ISLNK(st.st_mode)) {
-        return "link -> " + fs::read_symlink(path).string() + " " + std::to_string(st.st_mtim.tv_sec);
+        return "link -> " + fs::read_symlink(path).string() + " " +
+               std::to_string(st.st_mtim.tv_sec);
     }
     if (S_ISDIR(st.st_mode)) {
         return "dir " + text;

@@ -7,8 +7,9 @@
 
 int main() {
     for (const std::wstring& value : corvane::read_steam_registry_paths()) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, value.c_str(), static_cast<int>(value.size()),
-                                             nullptr, 0, nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, value.c_str(), static_cast<int>(value.size()), nullptr,
+                                0, nullptr, nullptr);
         std::string utf8(static_cast<std::size_t>(size), '\0');
         WideCharToMultiByte(CP_UTF8, 0, value.c_str(), static_cast<int>(value.size()), utf8.data(),
                             size, nullptr, nullptr);

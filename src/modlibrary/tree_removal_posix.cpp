@@ -166,13 +166,16 @@ private:
         return ::unlinkat(fd, name.c_str(), flags);
     }
 
-    // Gives the sub-folder `name` of `parent` rights to be listed, when allowed.
+    // Gives the sub-folder `name` of `parent` rights to be listed, when allowed. The
+    // change never follows a link, so a folder swapped for one in the meantime cannot
+    // pass it on to whatever the link points to.
     bool grant_access_at(int parent, const std::string& name) {
         struct stat st {};
         const bool granted =
             make_writable_ && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISDIR(st.st_mode) &&
-            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU, 0) == 0;
+            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU,
+                       AT_SYMLINK_NOFOLLOW) == 0;
         errno = EACCES;
         return granted;
     }

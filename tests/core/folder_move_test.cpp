@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .prepare = make_fifo,
                  .outcome = Outcome::Stayed,
                  .error_mentions = "pipe"},
+        MoveCase{.label = "read_only_folders_as_a_user", .rename_fails = true, .as_nobody = true},
         MoveCase{.label = "unreadable_file",
                  .rename_fails = true,
                  .prepare = unreadable_file,

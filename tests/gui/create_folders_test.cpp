@@ -5,10 +5,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kModFolders = {
-    "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
-    "Maps", "Maps_disabled"};
-
 struct CreateCase {
     const char* name;
     std::vector<std::string> existing_folders;

@@ -12,10 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kModFolders = {
-    "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
-    "Maps", "Maps_disabled"};
-
 QString text_of(const fs::path& path) { return display_path(path); }
 
 TEST(Browse, AdoptsTheChosenFolderOrNothingOnCancel) {

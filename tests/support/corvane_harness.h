@@ -14,6 +14,11 @@
 
 namespace corvane::testing {
 
+// The six mod folders of a game folder, in the order they are created.
+inline const std::vector<std::string> kModFolders = {
+    "mods", "mods_disabled", "assets/mod_overrides", "assets/mod_overrides_disabled",
+    "Maps", "Maps_disabled"};
+
 // The status line after a start-up that found no game, as in every harness below
 // whose home folder holds no Steam install.
 inline const QString kNotDetected =

@@ -6,7 +6,5 @@
 # tmpfs and a few minutes. Nothing in it asserts a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v python3 >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo;
-    $sudo apt-get install -y -qq python3; }
-scripts/setup.sh build-bench -DCORVANE_BENCH=ON -DCORVANE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+CORVANE_EXTRA_PACKAGES="python3" scripts/setup.sh build-bench -DCORVANE_BENCH=ON -DCORVANE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 ./build-bench/bench/corvane_bench build-bench/work

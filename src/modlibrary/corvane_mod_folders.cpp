@@ -7,13 +7,13 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> Corvane::get_game_dir() {
-    const QString text = game_path.get();
-    if (text.isEmpty() || !path_exists(path_from_text(text))) {
+    const fs::path path = path_from_text(game_path.get());
+    if (path.empty() || !path_exists(path)) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Please select a valid PAYDAY 2 folder first."));
         return std::nullopt;
     }
-    return path_from_text(text);
+    return path;
 }
 
 bool Corvane::create_folders(bool show_message) {

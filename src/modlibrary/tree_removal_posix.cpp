@@ -174,8 +174,8 @@ private:
         const bool granted =
             make_writable_ && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISDIR(st.st_mode) &&
-            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU,
-                       AT_SYMLINK_NOFOLLOW) == 0;
+            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) ==
+                0;
         errno = EACCES;
         return granted;
     }

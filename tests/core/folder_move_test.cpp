@@ -201,11 +201,9 @@ TEST(MoveAcrossFileSystems, CopiesAndRemovesTheSource) {
 
 TEST(MoveLinkMod, MovesTheLinkNotWhatItPointsTo) {
     TempTree disk;
-    const fs::path real = disk.make_dir("elsewhere/RealMod");
-    disk.write_file("elsewhere/RealMod/mod.txt", "real");
+    const fs::path real = disk / "elsewhere/RealMod";
     const fs::path link = disk / "game/mods/LinkMod";
-    fs::create_directories(link.parent_path());
-    fs::create_directory_symlink(real, link);
+    make_link_mod(real, link, "mod.txt", "real");
     const TreeSignature real_before = signature_of(real);
 
     // Into an existing folder: an equal link is made there.

@@ -25,11 +25,9 @@ TEST(RemoveTree, RemovesLinksInsideButNeverWhatTheyPointTo) {
 
 TEST(RemoveTree, RefusesAModThatIsItselfALink) {
     TempTree disk;
-    const fs::path real = disk.make_dir("elsewhere/Real");
-    disk.write_file("elsewhere/Real/keep.txt", "keep");
+    const fs::path real = disk / "elsewhere/Real";
     const fs::path link = disk / "game/mods/Link";
-    fs::create_directories(link.parent_path());
-    fs::create_directory_symlink(real, link);
+    make_link_mod(real, link, "keep.txt", "keep");
 
     const auto failure = remove_tree(link);
     ASSERT_TRUE(failure);

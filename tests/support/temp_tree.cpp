@@ -12,25 +12,6 @@ namespace corvane::testing {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Restores write and search rights everywhere below `root`, so that tests that take
-// them away do not leave folders behind.
-void make_removable(const fs::path& root) {
-    std::error_code error;
-    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow,
-                    error);
-    for (auto it = fs::recursive_directory_iterator(
-             root, fs::directory_options::skip_permission_denied, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_directory(error) && !it->is_symlink(error)) {
-            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
-        }
-    }
-}
-
-} // namespace
-
 TempTree::TempTree() {
     std::random_device random;
     const fs::path base = fs::temp_directory_path();
@@ -45,8 +26,8 @@ TempTree::TempTree() {
 }
 
 TempTree::~TempTree() {
-    make_removable(root_);
-    // Through folder descriptors, so trees deeper than a path can name go too.
+    // Through folder descriptors, so trees deeper than a path can name go too, and
+    // folders whose rights a test took away are given them back on the way.
     if (remove_tree(root_, ReadOnlyFolders::MakeWritable)) {
         std::error_code error;
         fs::remove_all(root_, error);

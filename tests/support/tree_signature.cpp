@@ -119,6 +119,14 @@ std::string read_deep_leaf(const fs::path& root, int depth) {
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
 }
 
+void make_link_mod(const fs::path& real, const fs::path& link, const std::string& file,
+                   const std::string& content) {
+    fs::create_directories(real);
+    std::ofstream(real / file) << content;
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(real, link);
+}
+
 bool running_as_root() { return ::geteuid() == 0; }
 
 void give_to_nobody(const fs::path& root) {

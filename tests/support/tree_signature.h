@@ -24,6 +24,11 @@ std::filesystem::path make_deep_tree(const std::filesystem::path& root, int dept
 // The content of that leaf, read through folder descriptors; "" when missing.
 std::string read_deep_leaf(const std::filesystem::path& root, int depth);
 
+// A mod that is itself a link: a real folder at `real` holding `file` with content
+// `content`, and a link to it at `link`, parents made as needed.
+void make_link_mod(const std::filesystem::path& real, const std::filesystem::path& link,
+                   const std::string& file, const std::string& content);
+
 // Runs `body` in a child process as the unprivileged user "nobody" and returns its
 // exit code (or 128 + signal). Files the child must reach should be given to that
 // user first with give_to_nobody.

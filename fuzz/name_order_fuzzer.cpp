@@ -11,7 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    corvane::NameList names;
+    corvane::fileops::NameList names;
     std::vector<std::string> plain;
     std::string name;
     for (std::size_t i = 0; i <= size; ++i) { // one name per line
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return corvane::case_blind_key(corvane::native_text(a)) <
                corvane::case_blind_key(corvane::native_text(b));
     });
-    const corvane::NameList sorted = corvane::sorted_case_blind(names);
+    const corvane::fileops::NameList sorted = corvane::sorted_case_blind(names);
     FUZZ_CHECK(sorted.size() == plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         FUZZ_CHECK(std::string(sorted[i]) == plain[i]);

@@ -9,7 +9,7 @@ void ModPaths::clear() {
     names_.clear();
 }
 
-void ModPaths::add_folder(const std::filesystem::path& folder, const NameList& names) {
+void ModPaths::add_folder(const std::filesystem::path& folder, const fileops::NameList& names) {
     if (names.empty()) {
         return;
     }
@@ -25,7 +25,7 @@ std::filesystem::path ModPaths::operator[](std::size_t id) const {
         std::upper_bound(folders_.begin(), folders_.end(), id,
                          [](std::size_t value, const Folder& f) { return value < f.first_id; }) -
         1;
-    return folder->path / NativeString(names_[id]);
+    return folder->path / fileops::NativeString(names_[id]);
 }
 
 } // namespace corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modlibrary/name_list.h"
+#include "fileops/name_list.h"
 
 #include <filesystem>
 #include <vector>
@@ -14,11 +14,11 @@ class ModPaths {
 public:
     void clear();
     // Appends the mods `names` of `folder`; their identifiers follow the last ones.
-    void add_folder(const std::filesystem::path& folder, const NameList& names);
+    void add_folder(const std::filesystem::path& folder, const fileops::NameList& names);
 
     std::size_t size() const { return names_.size(); }
     bool empty() const { return names_.empty(); }
-    NativeView name(std::size_t id) const { return names_[id]; }
+    fileops::NativeView name(std::size_t id) const { return names_[id]; }
     std::filesystem::path operator[](std::size_t id) const;
 
 private:
@@ -27,7 +27,7 @@ private:
         std::size_t first_id;
     };
     std::vector<Folder> folders_;
-    NameList names_;
+    fileops::NameList names_;
 };
 
 } // namespace corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modlibrary/name_list.h"
+#include "fileops/name_list.h"
 
 #include <QString>
 #include <filesystem>
@@ -10,7 +10,7 @@ namespace corvane {
 
 struct ModScan {
     // The names of the mod folders found, in case-blind order (stable for equal names).
-    NameList mods;
+    fileops::NameList mods;
     // Set when the folder exists but could not be listed; `mods` then holds nothing.
     std::optional<QString> error;
 };
@@ -18,9 +18,5 @@ struct ModScan {
 // Lists the mods of one mod folder: its immediate sub-folders, and links that lead
 // to folders. A folder that does not exist has no mods and is no error.
 ModScan scan_mod_folder(const std::filesystem::path& folder);
-
-// The names of the sub-folders of `folder` (links followed), in listing order, or
-// the listing's failure. Only links and entries of unknown type cost a stat call.
-std::optional<QString> list_sub_folders(const std::filesystem::path& folder, NameList& names);
 
 } // namespace corvane

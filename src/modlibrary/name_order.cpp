@@ -11,7 +11,7 @@ namespace {
 
 // Appends the key of `name` to `keys`: ASCII is lowered in place (its UTF-8 is
 // itself); anything else goes through Qt's full lower-case mapping.
-void append_key(NativeView name, std::string& keys) {
+void append_key(fileops::NativeView name, std::string& keys) {
     const bool ascii = std::all_of(name.begin(), name.end(), [](auto c) {
         return static_cast<std::make_unsigned_t<decltype(c)>>(c) < 0x80;
     });
@@ -29,7 +29,7 @@ void append_key(NativeView name, std::string& keys) {
 
 QByteArray case_blind_key(const QString& name) { return name.toLower().toUtf8(); }
 
-NameList sorted_case_blind(const NameList& names) {
+fileops::NameList sorted_case_blind(const fileops::NameList& names) {
     std::string keys;
     std::vector<std::uint32_t> key_ends;
     key_ends.reserve(names.size());
@@ -50,7 +50,7 @@ NameList sorted_case_blind(const NameList& names) {
         const int by_key = key_of[a].compare(key_of[b]);
         return by_key != 0 ? by_key < 0 : a < b;
     });
-    NameList sorted;
+    fileops::NameList sorted;
     sorted.reserve(names.size(), keys.size());
     for (const std::uint32_t index : order) {
         sorted.add(names[index]);

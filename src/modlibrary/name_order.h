@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modlibrary/name_list.h"
+#include "fileops/name_list.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +13,6 @@ QByteArray case_blind_key(const QString& name);
 
 // The same list in case-blind order; names whose keys are equal keep their order.
 // Each key is made once, and ASCII names skip the Unicode conversion.
-NameList sorted_case_blind(const NameList& names);
+fileops::NameList sorted_case_blind(const fileops::NameList& names);
 
 } // namespace corvane

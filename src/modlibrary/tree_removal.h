@@ -6,18 +6,10 @@
 
 namespace corvane {
 
-// Removes the folder at `path` with everything in it. Symbolic links are never
-// followed: a link inside is removed as a link and its target left alone, and a
-// `path` that is itself a link is refused without any change. Goes on past entries
-// that cannot be removed; what was removed stays removed. Returns the failure, with
-// the operating system's message and the path concerned, or nothing on success.
-//
-// With MakeWritable, folders inside whose permissions stop the removal are first
-// given write and search rights for their owner: for trees the caller has just
-// copied, or whose copy it has just made, where read-only folders are no reason to
-// leave half a mod behind.
-enum class ReadOnlyFolders { Fail, MakeWritable };
-std::optional<QString> remove_tree(const std::filesystem::path& path,
-                                   ReadOnlyFolders read_only = ReadOnlyFolders::Fail);
+// Removes the mod folder at `path` with everything in it, never following a link
+// (a `path` that is itself a link is refused). Goes on past entries that cannot be
+// removed; what was removed stays removed. Returns what could not be removed, with
+// the system's messages and the paths concerned, or nothing on success.
+std::optional<QString> remove_tree(const std::filesystem::path& path);
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileops/file_failure.h"
+
 #include <QString>
 #include <filesystem>
 #include <system_error>
@@ -11,5 +13,11 @@ QString describe_error(const std::error_code& error, const std::filesystem::path
 
 // Same, from an errno value.
 QString describe_errno(int error_number, const std::filesystem::path& path);
+
+// A failure of the file operations, in the words the user reads.
+QString describe_failure(const fileops::FileFailure& failure);
+
+// Failures one per line: the first few, then how many more there were.
+QString list_failures(const fileops::FileFailures& failures);
 
 } // namespace corvane

@@ -1,11 +1,13 @@
-#include "platform/platform.h"
-
-#include <shellapi.h>
 #include <windows.h>
+
+#include "platform/shell_open.h"
+
+#include <cwctype>
+#include <shellapi.h>
 
 namespace corvane {
 
-std::optional<QString> SystemPlatform::shell_open(const std::filesystem::path& folder) {
+std::optional<std::wstring> shell_open_folder(const std::wstring& folder) {
     // Values above 32 mean success; the others are the shell's error numbers.
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
@@ -18,10 +20,13 @@ std::optional<QString> SystemPlatform::shell_open(const std::filesystem::path& f
                        FORMAT_MESSAGE_IGNORE_INSERTS,
                    nullptr, code ? code : static_cast<DWORD>(result), 0,
                    reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message =
-        text ? QString::fromWCharArray(text).trimmed()
-             : QStringLiteral("The shell could not open the folder (error %1).").arg(result);
+    std::wstring message =
+        text ? std::wstring(text)
+             : L"The shell could not open the folder (error " + std::to_wstring(result) + L").";
     LocalFree(text);
+    while (!message.empty() && std::iswspace(message.back())) {
+        message.pop_back(); // the system's texts end in a line break
+    }
     return message;
 }
 

@@ -1,5 +1,6 @@
 #include "paths/path_text.h"
 #include "platform/platform.h"
+#include "platform/shell_open.h"
 
 #include <QDir>
 #include <QProcess>
@@ -36,6 +37,19 @@ std::optional<QString> SystemPlatform::start_program(const QString& program,
         return std::nullopt;
     }
     return process.errorString();
+}
+
+std::optional<QString> SystemPlatform::shell_open(const std::filesystem::path& folder) {
+#ifdef Q_OS_WIN
+    if (auto refusal = shell_open_folder(folder.wstring())) {
+        return QString::fromStdWString(*refusal);
+    }
+    return std::nullopt;
+#else
+    // Only Windows has a shell open action; elsewhere folders open through a program.
+    Q_UNUSED(folder);
+    return QStringLiteral("The Windows shell is not available on this system.");
+#endif
 }
 
 } // namespace corvane

@@ -1,5 +1,5 @@
+#include "fileops/no_replace_rename.h"
 #include "modlibrary/folder_move.h"
-#include "modlibrary/no_replace_rename.h"
 #include "modlibrary/tree_removal.h"
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
@@ -55,8 +55,8 @@ std::error_code forced_failure(const fs::path&, const fs::path&) {
 }
 
 RenameFunction rename_for(const MoveCase& c, World& world) {
-    RenameFunction base =
-        c.rename_fails ? RenameFunction(forced_failure) : RenameFunction(rename_no_replace);
+    RenameFunction base = c.rename_fails ? RenameFunction(forced_failure)
+                                         : RenameFunction(fileops::rename_no_replace);
     if (!c.appear) {
         return base;
     }

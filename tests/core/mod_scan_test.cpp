@@ -10,15 +10,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-NameList name_list(const std::vector<std::string>& names) {
-    NameList list;
+fileops::NameList name_list(const std::vector<std::string>& names) {
+    fileops::NameList list;
     for (const std::string& name : names) {
         list.add(name);
     }
     return list;
 }
 
-std::vector<std::string> names(const NameList& list) {
+std::vector<std::string> names(const fileops::NameList& list) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < list.size(); ++i) {
         out.emplace_back(list[i]);

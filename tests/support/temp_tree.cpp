@@ -1,6 +1,6 @@
 #include "support/temp_tree.h"
 
-#include "modlibrary/tree_removal.h"
+#include "fileops/tree_removal.h"
 
 #include <fstream>
 #include <random>
@@ -28,7 +28,7 @@ TempTree::TempTree() {
 TempTree::~TempTree() {
     // Through folder descriptors, so trees deeper than a path can name go too, and
     // folders whose rights a test took away are given them back on the way.
-    if (remove_tree(root_, ReadOnlyFolders::MakeWritable)) {
+    if (!fileops::remove_tree(root_, fileops::ReadOnlyFolders::MakeWritable).empty()) {
         std::error_code error;
         fs::remove_all(root_, error);
     }

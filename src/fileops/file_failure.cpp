@@ -1,0 +1,34 @@
+#include "fileops/file_failure.h"
+
+#include <string>
+
+namespace corvane::fileops {
+
+namespace {
+
+class FileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "corvane.fileops"; }
+    std::string message(int code) const override {
+        switch (static_cast<FileErrc>(code)) {
+        case FileErrc::unsupported_entry:
+            return "Not a file, folder or link";
+        case FileErrc::link_refused:
+            return "Refusing to delete a symbolic link";
+        case FileErrc::link_not_removable:
+            return "This link cannot be removed without following it";
+        }
+        return "Unknown failure";
+    }
+};
+
+} // namespace
+
+const std::error_category& file_category() {
+    static const FileCategory category;
+    return category;
+}
+
+std::error_code make_error_code(FileErrc code) { return {static_cast<int>(code), file_category()}; }
+
+} // namespace corvane::fileops

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace corvane::fileops {
+
+// One thing that went wrong: the system's error (or one of FileErrc) and the path it
+// concerns. The words a user reads are made from these by the layer above.
+struct FileFailure {
+    std::error_code error;
+    std::filesystem::path path;
+};
+
+using FileFailures = std::vector<FileFailure>;
+
+// Failures that are Corvane's own decisions rather than the system's.
+enum class FileErrc {
+    unsupported_entry = 1, // a fifo, socket, device or other entry that is not copied
+    link_refused,          // a folder to remove that is itself a link
+    link_not_removable,    // the system would follow this link instead of removing it
+};
+
+const std::error_category& file_category();
+std::error_code make_error_code(FileErrc code);
+
+} // namespace corvane::fileops
+
+template <> struct std::is_error_code_enum<corvane::fileops::FileErrc> : std::true_type {};

@@ -1,0 +1,66 @@
+#include "fileops/folder_move.h"
+
+#include "fileops/copy_refusal.h"
+#include "fileops/link_move.h"
+#include "fileops/no_replace_rename.h"
+#include "fileops/tree_copy.h"
+#include "fileops/tree_removal.h"
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FolderMove not_moved(FileFailure failure) {
+    return {MoveOutcome::not_moved, false, {std::move(failure)}, {}};
+}
+
+FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
+    if (auto refusal = copy_refusal(source)) {
+        return not_moved(std::move(*refusal));
+    }
+    FolderMove move;
+    move.copied = true;
+    TreeCopy copy = copy_tree(source, target);
+    if (!copy.failures.empty()) {
+        move.outcome = MoveOutcome::not_moved;
+        move.failures = std::move(copy.failures);
+        if (copy.target_created) {
+            move.left_at_target = remove_tree(target, ReadOnlyFolders::MakeWritable);
+        }
+        return move;
+    }
+    move.failures = remove_tree(source, ReadOnlyFolders::MakeWritable);
+    if (!move.failures.empty()) {
+        move.outcome = MoveOutcome::copied_source_remains;
+    }
+    return move;
+}
+
+} // namespace
+
+FolderMove move_folder(const fs::path& source, const fs::path& target,
+                       const RenameFunction& rename) {
+    if (!rename(source, target)) {
+        return {};
+    }
+    std::error_code error;
+    const bool link = is_link(source, error);
+    if (error) {
+        return not_moved({error, source});
+    }
+    if (link) {
+        if (auto failure = move_link(source, target)) {
+            return not_moved(std::move(*failure));
+        }
+        return {};
+    }
+    return copy_then_remove(source, target);
+}
+
+FolderMove move_folder(const fs::path& source, const fs::path& target) {
+    return move_folder(source, target, rename_no_replace);
+}
+
+} // namespace corvane::fileops

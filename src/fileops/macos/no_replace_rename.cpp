@@ -1,0 +1,16 @@
+#include "fileops/no_replace_rename.h"
+
+#include <cerrno>
+#include <stdio.h>
+
+namespace corvane::fileops {
+
+std::error_code rename_no_replace(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
+    if (::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0) {
+        return {};
+    }
+    return {errno, std::generic_category()};
+}
+
+} // namespace corvane::fileops

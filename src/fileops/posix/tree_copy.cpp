@@ -1,0 +1,161 @@
+#include "fileops/tree_copy.h"
+
+#include "fileops/posix/file_data_copy.h"
+#include "fileops/posix/stat_times.h"
+#include "fileops/posix/unique_fd.h"
+#include "fileops/posix/walk_path.h"
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Walks the source through folder descriptors with its own stack, so deep trees cost
+// heap rather than call stack and no link on the way is ever followed.
+class TreeCopier {
+public:
+    TreeCopier(fs::path source, fs::path target)
+        : source_(std::move(source)), target_(std::move(target)) {}
+
+    TreeCopy run() {
+        UniqueFd source(::open(source_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!source || ::fstat(source.get(), &st) != 0) {
+            fail(errno, source_);
+            return std::move(result_);
+        }
+        if (target_.has_parent_path()) {
+            std::error_code error;
+            fs::create_directories(target_.parent_path(), error);
+            if (error) {
+                result_.failures.push_back({error, target_.parent_path()});
+                return std::move(result_);
+            }
+        }
+        // Made private first, so nothing can be written into it by others before it is
+        // complete, and so a read-only source folder can still be filled.
+        if (::mkdir(target_.c_str(), S_IRWXU) != 0) {
+            fail(errno, target_);
+            return std::move(result_);
+        }
+        result_.target_created = true;
+        UniqueFd target(::open(target_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!target) {
+            fail(errno, target_);
+            return std::move(result_);
+        }
+        push(std::move(source), std::move(target), st, target_.filename().string());
+        walk();
+        return std::move(result_);
+    }
+
+private:
+    struct Level {
+        UniqueDir source;
+        UniqueFd target;
+        struct stat st;
+        std::string name;
+    };
+
+    void push(UniqueFd source, UniqueFd target, const struct stat& st, std::string name) {
+        UniqueDir dir = stream_of(std::move(source));
+        if (!dir.get()) {
+            const int error = errno;
+            const bool top = stack_.empty();
+            fail(error, top ? source_ : path_in_walk(source_, stack_, name));
+            finish_folder(target.get(), st, top ? target_ : path_in_walk(target_, stack_, name));
+            return;
+        }
+        stack_.push_back({std::move(dir), std::move(target), st, std::move(name)});
+    }
+
+    void walk() {
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            errno = 0;
+            const dirent* entry = ::readdir(level.source.get());
+            if (entry) {
+                if (!is_dot_or_dot_dot(entry->d_name)) {
+                    copy_entry(level, entry->d_name);
+                }
+                continue;
+            }
+            if (errno != 0) {
+                fail(errno, path_in_walk(source_, stack_));
+            }
+            const fs::path target_path = path_in_walk(target_, stack_);
+            finish_folder(level.target.get(), level.st, target_path);
+            stack_.pop_back();
+        }
+    }
+
+    void copy_entry(const Level& level, const std::string& name) {
+        const int from = level.source.fd();
+        const int to = level.target.get();
+        struct stat st {};
+        int error = 0;
+        if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            error = errno;
+        } else if (S_ISDIR(st.st_mode)) {
+            error = copy_folder(level, name, st);
+        } else if (S_ISREG(st.st_mode)) {
+            error = copy_file_at(from, to, name.c_str(), st);
+        } else if (S_ISLNK(st.st_mode)) {
+            error = copy_link_at(from, to, name.c_str(), st);
+        } else {
+            result_.failures.push_back({make_error_code(FileErrc::unsupported_entry),
+                                        path_in_walk(source_, stack_, name)});
+        }
+        if (error != 0) {
+            fail(error, path_in_walk(source_, stack_, name));
+        }
+    }
+
+    int copy_folder(const Level& level, const std::string& name, const struct stat& st) {
+        UniqueFd source = open_folder_at(level.source.fd(), name.c_str());
+        if (!source) {
+            return errno;
+        }
+        if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
+            return errno;
+        }
+        UniqueFd target = open_folder_at(level.target.get(), name.c_str());
+        if (!target) {
+            return errno;
+        }
+        push(std::move(source), std::move(target), st, name);
+        return 0;
+    }
+
+    // Modes and times of a folder are set once its contents are in place, since
+    // writing into it changes its time and a read-only mode would stop the writing.
+    void finish_folder(int target, const struct stat& st, const fs::path& target_path) {
+        const auto times = file_times(st);
+        if (::fchmod(target, st.st_mode & 07777) != 0 || ::futimens(target, times.data()) != 0) {
+            fail(errno, target_path);
+        }
+    }
+
+    void fail(int error_number, const fs::path& path) {
+        result_.failures.push_back({std::error_code(error_number, std::generic_category()), path});
+    }
+
+    fs::path source_;
+    fs::path target_;
+    std::vector<Level> stack_;
+    TreeCopy result_;
+};
+
+} // namespace
+
+TreeCopy copy_tree(const fs::path& source, const fs::path& target) {
+    return TreeCopier(source, target).run();
+}
+
+} // namespace corvane::fileops

@@ -1,0 +1,210 @@
+#include "fileops/tree_removal.h"
+
+#include "fileops/posix/unique_fd.h"
+#include "fileops/posix/walk_path.h"
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Walks a tree through folder descriptors, never by path, so a folder swapped for a
+// link while the removal runs is met as a link and unlinked, not entered. The walk
+// keeps its own stack, so deep trees cost heap, not call stack.
+class TreeRemoval {
+public:
+    TreeRemoval(fs::path top, ReadOnlyFolders read_only)
+        : top_(std::move(top)), make_writable_(read_only == ReadOnlyFolders::MakeWritable) {}
+
+    FileFailures run() {
+        struct stat st {};
+        if (::lstat(top_.c_str(), &st) != 0) {
+            note(errno, top_);
+        } else if (S_ISLNK(st.st_mode)) {
+            failures_.push_back({make_error_code(FileErrc::link_refused), top_});
+        } else if (!S_ISDIR(st.st_mode)) {
+            note(ENOTDIR, top_);
+        } else {
+            remove_top();
+        }
+        return std::move(failures_);
+    }
+
+private:
+    void remove_top() {
+        const fs::path parent_path = top_.has_parent_path() ? top_.parent_path() : fs::path(".");
+        UniqueFd parent(::open(parent_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent) {
+            note(errno, parent_path);
+            return;
+        }
+        const std::string name = top_.filename().string();
+        if (!enter(parent.get(), name)) {
+            return;
+        }
+        walk();
+        if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0) {
+            note_folder_left(errno, top_);
+        }
+    }
+
+    struct Level {
+        UniqueDir dir;
+        std::string name; // the folder's name in the level above
+    };
+
+    fs::path path_of(const std::string& name = {}) const {
+        return path_in_walk(top_, stack_, name);
+    }
+
+    bool enter(int parent, const std::string& name) {
+        UniqueFd fd = open_folder_at(parent, name.c_str());
+        if (!fd && errno == EACCES && grant_access_at(parent, name)) {
+            fd = open_folder_at(parent, name.c_str());
+        }
+        if (!fd) {
+            note(errno, top_);
+            return false;
+        }
+        UniqueDir dir = stream_of(std::move(fd));
+        if (!dir.get()) {
+            note(errno, top_);
+            return false;
+        }
+        stack_.push_back({std::move(dir), name});
+        return true;
+    }
+
+    void walk() {
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            errno = 0;
+            const dirent* entry = ::readdir(level.dir.get());
+            if (!entry) {
+                if (errno != 0) {
+                    note(errno, path_of());
+                }
+                leave();
+                continue;
+            }
+            if (!is_dot_or_dot_dot(entry->d_name)) {
+                remove_entry(level, entry->d_name, entry->d_type);
+            }
+        }
+    }
+
+    void remove_entry(const Level& level, const std::string& name, unsigned char type) {
+        const int fd = level.dir.fd();
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            type = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)
+                       ? DT_DIR
+                       : DT_REG;
+        }
+        if (type != DT_DIR) {
+            if (unlink_at(fd, name, 0) == 0) {
+                return;
+            }
+            if (errno != EISDIR && errno != EPERM) {
+                note(errno, path_of(name));
+                return;
+            }
+            // It was a folder after all (swapped in, or reported as EPERM by Linux).
+        }
+        UniqueFd child = open_folder_at(fd, name.c_str());
+        if (!child && errno == EACCES && grant_access_at(fd, name)) {
+            child = open_folder_at(fd, name.c_str());
+        }
+        if (!child) {
+            if (errno == ENOTDIR || errno == ELOOP) {
+                // Swapped for a link or a file: remove that, never what it points to.
+                if (unlink_at(fd, name, 0) != 0) {
+                    note(errno, path_of(name));
+                }
+            } else {
+                note(errno, path_of(name));
+            }
+            return;
+        }
+        UniqueDir dir = stream_of(std::move(child));
+        if (!dir.get()) {
+            note(errno, path_of(name));
+            return;
+        }
+        stack_.push_back({std::move(dir), name});
+    }
+
+    // Closes the finished folder and removes it from the level above.
+    void leave() {
+        Level finished = std::move(stack_.back());
+        stack_.pop_back();
+        finished.dir.reset();
+        if (stack_.empty()) {
+            return; // the top folder is removed by run()
+        }
+        if (unlink_at(stack_.back().dir.fd(), finished.name, AT_REMOVEDIR) != 0) {
+            note_folder_left(errno, path_of(finished.name));
+        }
+    }
+
+    // unlinkat, retried once after giving the folder `fd` write rights when allowed.
+    int unlink_at(int fd, const std::string& name, int flags) {
+        if (::unlinkat(fd, name.c_str(), flags) == 0) {
+            return 0;
+        }
+        if (errno != EACCES || !make_writable_) {
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || ::fchmod(fd, (st.st_mode & 07777) | S_IRWXU) != 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::unlinkat(fd, name.c_str(), flags);
+    }
+
+    // Gives the sub-folder `name` of `parent` rights to be listed, when allowed. The
+    // change never follows a link, so a folder swapped for one in the meantime cannot
+    // pass it on to whatever the link points to.
+    bool grant_access_at(int parent, const std::string& name) {
+        struct stat st {};
+        const bool granted =
+            make_writable_ && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(st.st_mode) &&
+            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) ==
+                0;
+        errno = EACCES;
+        return granted;
+    }
+
+    // A folder that is not empty because something inside it could not be removed
+    // says nothing new; only the entries themselves are reported.
+    void note_folder_left(int error_number, const fs::path& path) {
+        if (error_number != ENOTEMPTY || failures_.empty()) {
+            note(error_number, path);
+        }
+    }
+
+    void note(int error_number, const fs::path& path) {
+        failures_.push_back({std::error_code(error_number, std::generic_category()), path});
+    }
+
+    fs::path top_;
+    bool make_writable_;
+    std::vector<Level> stack_;
+    FileFailures failures_;
+};
+
+} // namespace
+
+FileFailures remove_tree(const fs::path& path, ReadOnlyFolders read_only) {
+    return TreeRemoval(path, read_only).run();
+}
+
+} // namespace corvane::fileops

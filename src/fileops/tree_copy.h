@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fileops/file_failure.h"
+
+#include <filesystem>
+
+namespace corvane::fileops {
+
+struct TreeCopy {
+    // Whether the copy made the target folder, and so whether there is anything of
+    // this copy to take back.
+    bool target_created = false;
+    // Every entry that could not be copied.
+    FileFailures failures;
+};
+
+// Copies the folder `source` to the new folder `target`, creating missing parents
+// of `target` but never replacing anything at `target`. Keeps file data, times and
+// permission bits or attributes, folders' after their contents; copies links as
+// links, never following one. Goes on past entries that fail and reports them all.
+TreeCopy copy_tree(const std::filesystem::path& source, const std::filesystem::path& target);
+
+} // namespace corvane::fileops

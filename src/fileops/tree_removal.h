@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fileops/file_failure.h"
+
+#include <filesystem>
+
+namespace corvane::fileops {
+
+// Removes the folder at `path` with everything in it. Links are never followed: a
+// link inside is removed as a link and its target left alone, and a `path` that is
+// itself a link is refused without any change. Goes on past entries that cannot be
+// removed, reporting each; what was removed stays removed. Read-only files are
+// removed as any other (on Windows their attribute is cleared first).
+//
+// With MakeWritable, folders inside whose permissions stop the removal are first
+// given write and search rights for their owner: for trees the caller has just
+// copied, or whose copy it has just made, where read-only folders are no reason to
+// leave half a mod behind.
+enum class ReadOnlyFolders { Fail, MakeWritable };
+FileFailures remove_tree(const std::filesystem::path& path,
+                         ReadOnlyFolders read_only = ReadOnlyFolders::Fail);
+
+} // namespace corvane::fileops

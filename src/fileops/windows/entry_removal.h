@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace corvane::fileops::windows {
+
+// Removes the one entry at the long path `path` (a file, an empty folder, or a link
+// or junction itself), through a handle to the entry, never to what it points to.
+// A READONLY attribute is cleared first and put back if the removal still fails.
+// With `expect_link`, an entry that opens as something other than a reparse point is
+// left alone: the system followed the link, and removing that would remove its
+// target.
+std::error_code remove_entry(const std::wstring& path, bool expect_link);
+
+} // namespace corvane::fileops::windows

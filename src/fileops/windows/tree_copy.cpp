@@ -1,0 +1,176 @@
+#include <windows.h>
+
+#include "fileops/tree_copy.h"
+
+#include "fileops/windows/file_handle.h"
+#include "fileops/windows/folder_listing.h"
+#include "fileops/windows/link_copy.h"
+#include "fileops/windows/win_path.h"
+
+#include <vector>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using windows::last_error;
+
+// The attributes a copied folder takes over from its source.
+constexpr DWORD kFolderAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                    FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+FILE_BASIC_INFO basic_info(const WIN32_FIND_DATAW& entry) {
+    const auto time = [](const FILETIME& t) {
+        LARGE_INTEGER value;
+        value.LowPart = t.dwLowDateTime;
+        value.HighPart = static_cast<LONG>(t.dwHighDateTime);
+        return value;
+    };
+    FILE_BASIC_INFO info{};
+    info.CreationTime = time(entry.ftCreationTime);
+    info.LastAccessTime = time(entry.ftLastAccessTime);
+    info.LastWriteTime = time(entry.ftLastWriteTime);
+    info.ChangeTime.QuadPart = 0; // left to the system
+    info.FileAttributes = entry.dwFileAttributes & kFolderAttributes;
+    return info;
+}
+
+// Creates `path` and any missing folders above it; an existing folder is fine.
+std::error_code create_folders(const std::wstring& path) {
+    if (::CreateDirectoryW(path.c_str(), nullptr)) {
+        return {};
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS) {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                   ? std::error_code()
+                   : std::error_code(static_cast<int>(error), std::system_category());
+    }
+    const std::size_t slash = path.find_last_of(L'\\');
+    if (error != ERROR_PATH_NOT_FOUND || slash == std::wstring::npos) {
+        return {static_cast<int>(error), std::system_category()};
+    }
+    if (const std::error_code parent = create_folders(path.substr(0, slash))) {
+        return parent;
+    }
+    return ::CreateDirectoryW(path.c_str(), nullptr) ? std::error_code() : last_error();
+}
+
+// Walks the source with its own stack, so deep trees cost heap rather than call
+// stack; a reparse point (link, junction) is copied as one and never entered.
+class TreeCopier {
+public:
+    TreeCopier(const fs::path& source, const fs::path& target)
+        : source_(windows::long_path(source)), target_(windows::long_path(target)) {}
+
+    TreeCopy run() {
+        WIN32_FIND_DATAW top{};
+        if (!::GetFileAttributesExW(source_.c_str(), GetFileExInfoStandard, &top)) {
+            fail(last_error(), source_);
+            return std::move(result_);
+        }
+        if (!windows::is_real_folder(top.dwFileAttributes)) {
+            fail(std::make_error_code(std::errc::not_a_directory), source_);
+            return std::move(result_);
+        }
+        const std::size_t slash = target_.find_last_of(L'\\');
+        if (slash != std::wstring::npos) {
+            if (const std::error_code error = create_folders(target_.substr(0, slash))) {
+                fail(error, target_.substr(0, slash));
+                return std::move(result_);
+            }
+        }
+        if (!::CreateDirectoryW(target_.c_str(), nullptr)) {
+            fail(last_error(), target_);
+            return std::move(result_);
+        }
+        result_.target_created = true;
+        push(source_, target_, top);
+        walk();
+        return std::move(result_);
+    }
+
+private:
+    struct Level {
+        windows::FolderListing listing;
+        std::wstring source;
+        std::wstring target;
+        FILE_BASIC_INFO info;
+    };
+
+    void push(const std::wstring& source, const std::wstring& target,
+              const WIN32_FIND_DATAW& entry) {
+        stack_.push_back({windows::FolderListing(source), source, target, basic_info(entry)});
+    }
+
+    void walk() {
+        WIN32_FIND_DATAW entry;
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            if (level.listing.next(entry)) {
+                copy_entry(level, entry);
+                continue;
+            }
+            if (level.listing.error()) {
+                fail(level.listing.error(), level.source);
+            }
+            finish_folder(level);
+            stack_.pop_back();
+        }
+    }
+
+    void copy_entry(const Level& level, const WIN32_FIND_DATAW& entry) {
+        const std::wstring from = windows::join(level.source, entry.cFileName);
+        const std::wstring to = windows::join(level.target, entry.cFileName);
+        const DWORD attributes = entry.dwFileAttributes;
+        if (windows::is_reparse_point(attributes)) {
+            if (const std::error_code error = windows::copy_link(from, to)) {
+                fail(error, from);
+            }
+        } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (::CreateDirectoryW(to.c_str(), nullptr)) {
+                push(from, to, entry); // `level` is not used after this
+            } else {
+                fail(last_error(), to);
+            }
+        } else if (!::CopyFileExW(from.c_str(), to.c_str(), nullptr, nullptr, nullptr,
+                                  COPY_FILE_FAIL_IF_EXISTS)) {
+            fail(last_error(), from);
+        }
+    }
+
+    // Times and attributes of a folder are set once its contents are in place, since
+    // writing into it changes its times.
+    void finish_folder(const Level& level) {
+        const windows::FileHandle folder = windows::open_entry(level.target, FILE_WRITE_ATTRIBUTES);
+        FILE_BASIC_INFO info = level.info;
+        if (info.FileAttributes == 0) {
+            info.FileAttributes = FILE_ATTRIBUTE_DIRECTORY;
+        }
+        if (!folder ||
+            !::SetFileInformationByHandle(folder.get(), FileBasicInfo, &info, sizeof info)) {
+            fail(last_error(), level.target);
+        }
+    }
+
+    void fail(const std::error_code& error, const std::wstring& path) {
+        result_.failures.push_back({error, windows::user_path(path)});
+    }
+
+    std::wstring source_;
+    std::wstring target_;
+    std::vector<Level> stack_;
+    TreeCopy result_;
+};
+
+} // namespace
+
+TreeCopy copy_tree(const fs::path& source, const fs::path& target) {
+    return TreeCopier(source, target).run();
+}
+
+} // namespace corvane::fileops

@@ -1,0 +1,93 @@
+#include <windows.h>
+
+#include "fileops/tree_removal.h"
+
+#include "fileops/windows/entry_removal.h"
+#include "fileops/windows/folder_listing.h"
+#include "fileops/windows/win_path.h"
+
+#include <vector>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Walks the tree with its own stack; a reparse point (link, junction) is removed as
+// an entry and never entered, so nothing outside the tree is touched. Folders are
+// removed once their contents are gone. Read-only folders do not stop a removal on
+// Windows, so there is nothing to grant.
+class TreeRemoval {
+public:
+    explicit TreeRemoval(const fs::path& top) : top_(windows::long_path(top)) {}
+
+    FileFailures run() {
+        const DWORD attributes = ::GetFileAttributesW(top_.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            fail(windows::last_error(), top_);
+        } else if (windows::is_reparse_point(attributes)) {
+            fail(make_error_code(FileErrc::link_refused), top_);
+        } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            fail({ERROR_DIRECTORY, std::system_category()}, top_);
+        } else {
+            stack_.push_back({windows::FolderListing(top_), top_});
+            walk();
+        }
+        return std::move(failures_);
+    }
+
+private:
+    struct Level {
+        windows::FolderListing listing;
+        std::wstring path;
+    };
+
+    void walk() {
+        WIN32_FIND_DATAW entry;
+        while (!stack_.empty()) {
+            Level& level = stack_.back();
+            if (level.listing.next(entry)) {
+                remove(level, entry);
+                continue;
+            }
+            if (level.listing.error()) {
+                fail(level.listing.error(), level.path);
+            }
+            const std::wstring finished = std::move(level.path);
+            stack_.pop_back(); // closes the listing before the folder goes
+            const std::error_code error = windows::remove_entry(finished, false);
+            // A folder that is not empty because something inside it could not be
+            // removed says nothing new.
+            if (error && !(error.value() == ERROR_DIR_NOT_EMPTY && !failures_.empty())) {
+                fail(error, finished);
+            }
+        }
+    }
+
+    void remove(const Level& level, const WIN32_FIND_DATAW& entry) {
+        std::wstring path = windows::join(level.path, entry.cFileName);
+        if (windows::is_real_folder(entry.dwFileAttributes)) {
+            stack_.push_back({windows::FolderListing(path), std::move(path)});
+            return;
+        }
+        const bool link = windows::is_reparse_point(entry.dwFileAttributes);
+        if (const std::error_code error = windows::remove_entry(path, link)) {
+            fail(error, path);
+        }
+    }
+
+    void fail(const std::error_code& error, const std::wstring& path) {
+        failures_.push_back({error, windows::user_path(path)});
+    }
+
+    std::wstring top_;
+    std::vector<Level> stack_;
+    FileFailures failures_;
+};
+
+} // namespace
+
+FileFailures remove_tree(const fs::path& path, ReadOnlyFolders) { return TreeRemoval(path).run(); }
+
+} // namespace corvane::fileops

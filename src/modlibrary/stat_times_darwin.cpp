@@ -1,9 +1,0 @@
-#include "modlibrary/stat_times.h"
-
-namespace corvane {
-
-std::array<struct timespec, 2> file_times(const struct stat& st) {
-    return {st.st_atimespec, st.st_mtimespec};
-}
-
-} // namespace corvane

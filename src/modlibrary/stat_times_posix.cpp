@@ -1,9 +1,0 @@
-#include "modlibrary/stat_times.h"
-
-namespace corvane {
-
-std::array<struct timespec, 2> file_times(const struct stat& st) {
-    return {st.st_atim, st.st_mtim};
-}
-
-} // namespace corvane

@@ -22,7 +22,8 @@ constexpr DWORD kFolderAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HID
                                     FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-FILE_BASIC_INFO basic_info(const WIN32_FIND_DATAW& entry) {
+// From a listing's entry or from GetFileAttributesExW, which share these fields.
+template <typename Entry> FILE_BASIC_INFO basic_info(const Entry& entry) {
     const auto time = [](const FILETIME& t) {
         LARGE_INTEGER value;
         value.LowPart = t.dwLowDateTime;
@@ -68,7 +69,7 @@ public:
         : source_(windows::long_path(source)), target_(windows::long_path(target)) {}
 
     TreeCopy run() {
-        WIN32_FIND_DATAW top{};
+        WIN32_FILE_ATTRIBUTE_DATA top{};
         if (!::GetFileAttributesExW(source_.c_str(), GetFileExInfoStandard, &top)) {
             fail(last_error(), source_);
             return std::move(result_);
@@ -102,8 +103,8 @@ private:
         FILE_BASIC_INFO info;
     };
 
-    void push(const std::wstring& source, const std::wstring& target,
-              const WIN32_FIND_DATAW& entry) {
+    template <typename Entry>
+    void push(const std::wstring& source, const std::wstring& target, const Entry& entry) {
         stack_.push_back({windows::FolderListing(source), source, target, basic_info(entry)});
     }
 

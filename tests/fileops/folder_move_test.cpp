@@ -1,0 +1,145 @@
+#include "fileops/folder_move.h"
+#include "fileops/no_replace_rename.h"
+#include "support/disk.h"
+#include "support/sample_mod.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::fileops::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a move may leave. Anything else (the mod in neither place, or half of it
+// anywhere) is a lost mod.
+enum class Expect { Moved, Stayed, MovedWhereLinksCopy };
+
+struct World {
+    Scratch disk;
+    fs::path source = disk / "game/mods/Sample Mod";
+    fs::path target = disk / "game/mods_disabled/Sample Mod";
+    fs::path outside = disk / "outside";
+    std::unique_ptr<Uncopyable> held;
+};
+
+struct MoveCase {
+    const char* label;
+    bool rename_fails = false; // the copy path, as across drives
+    void (*prepare)(World&) = nullptr;
+    Expect expect = Expect::Moved;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.label; }
+
+std::error_code refused(const fs::path&, const fs::path&) {
+    return std::make_error_code(std::errc::permission_denied);
+}
+
+void no_target_folder(World& world) { fs::remove(world.target.parent_path()); }
+void folder_at_target(World& world) { make_folders(world.target / "theirs"); }
+void file_at_target(World& world) { write_file(world.target, "someone else's"); }
+void uncopyable_entry(World& world) { world.held = make_uncopyable(world.source / "lua/held"); }
+void link_inside(World& world) {
+    ASSERT_TRUE(make_folder_link(world.outside, world.source / "lua/to_outside"));
+}
+void deep_inside(World& world) { make_long_chain(world.source / "deep", 420); }
+
+class MoveCases : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveCases, NeverLosesNorHalvesTheMod) {
+    const MoveCase& c = GetParam();
+    World world;
+    make_sample_mod(world.source);
+    write_file(world.outside / "keep.txt", "outside the mod");
+    make_folders(world.target.parent_path());
+    if (c.prepare) {
+        c.prepare(world);
+    }
+    const Signature mod_before = signature_of(world.source);
+    const Signature target_before = signature_of(world.target);
+    const Signature outside_before = signature_of(world.outside);
+
+    const FolderMove move = c.rename_fails ? move_folder(world.source, world.target, refused)
+                                           : move_folder(world.source, world.target);
+    world.held.reset();
+
+    EXPECT_EQ(signature_of(world.outside), outside_before) << "a link was followed";
+    const bool moved = c.expect == Expect::Moved ||
+                       (c.expect == Expect::MovedWhereLinksCopy && links_are_copyable());
+    if (moved) {
+        EXPECT_EQ(move.outcome, MoveOutcome::moved) << move.failures.size() << " failures";
+        EXPECT_FALSE(entry_exists(world.source));
+        EXPECT_EQ(signature_of(world.target), mod_before);
+    } else {
+        EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+        EXPECT_FALSE(move.failures.empty());
+        EXPECT_TRUE(move.left_at_target.empty());
+        EXPECT_EQ(signature_of(world.source), mod_before);
+        EXPECT_EQ(signature_of(world.target), target_before) << "a partial copy was left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveCases,
+    ::testing::Values(
+        MoveCase{"renamed"}, MoveCase{"copied_with_times_and_read_only_files", true},
+        MoveCase{"copied_into_a_missing_folder", true, no_target_folder},
+        MoveCase{"renamed_into_a_missing_folder_falls_back_to_a_copy", false, no_target_folder},
+        MoveCase{"folder_at_the_target_is_never_merged", false, folder_at_target, Expect::Stayed},
+        MoveCase{"file_at_the_target_is_never_replaced", true, file_at_target, Expect::Stayed},
+        MoveCase{"entry_that_cannot_be_copied_takes_the_copy_back", true, uncopyable_entry,
+                 Expect::Stayed},
+        MoveCase{"link_inside_is_copied_as_a_link_or_refused", true, link_inside,
+                 Expect::MovedWhereLinksCopy},
+        MoveCase{"paths_past_260_characters", true, deep_inside}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(MoveAcrossFileSystems, CopiesThenRemovesTheSource) {
+    const auto other = other_file_system();
+    if (!other) {
+        GTEST_SKIP() << "no second file system to move from here";
+    }
+    Scratch far(*other);
+    Scratch near;
+    const fs::path source = far / "mods/Sample Mod";
+    const fs::path target = near / "mods_disabled/Sample Mod";
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    const Signature before = signature_of(source);
+
+    EXPECT_TRUE(rename_no_replace(source, target)) << "the rename should cross no file system";
+    const FolderMove move = move_folder(source, target);
+
+    EXPECT_EQ(move.outcome, MoveOutcome::moved);
+    EXPECT_TRUE(move.copied);
+    EXPECT_FALSE(entry_exists(source));
+    EXPECT_EQ(signature_of(target), before);
+}
+
+TEST(MoveLinkMod, MovesTheLinkAndNeverWhatItPointsTo) {
+    Scratch disk;
+    const fs::path real = disk / "elsewhere/Real";
+    const fs::path link = disk / "game/mods/Link";
+    const fs::path target = disk / "game/mods_disabled/Link";
+    write_file(real / "mod.txt", "real");
+    make_folders(link.parent_path());
+    make_folders(target.parent_path());
+    ASSERT_TRUE(make_folder_link(real, link));
+    const Signature real_before = signature_of(real);
+
+    const FolderMove move = move_folder(link, target, refused);
+
+    EXPECT_EQ(signature_of(real), real_before);
+    if (links_are_copyable()) {
+        EXPECT_EQ(move.outcome, MoveOutcome::moved);
+        EXPECT_FALSE(entry_exists(link));
+        EXPECT_EQ(read_file(target / "mod.txt"), "real");
+    } else {
+        EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+        EXPECT_TRUE(entry_exists(link));
+        EXPECT_FALSE(entry_exists(target));
+    }
+}
+
+} // namespace
+} // namespace corvane::fileops::testing

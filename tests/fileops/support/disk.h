@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Fixtures for the file-operation tests that run on every system: natively on Linux
+// and, built with MinGW, under Wine. Only what differs by system is written twice
+// (disk_posix.cpp, disk_windows.cpp).
+namespace corvane::fileops::testing {
+
+// A temporary folder below `base` (the system's temporary folder by default),
+// removed with everything in it at the end of the test.
+class Scratch {
+public:
+    explicit Scratch(const std::filesystem::path& base = std::filesystem::temp_directory_path());
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// A folder on another file system than the temporary folder, where the system has
+// one (tmpfs at /dev/shm on Linux, Z:\dev\shm under Wine); nothing otherwise.
+std::optional<std::filesystem::path> other_file_system();
+
+// These work past 260 characters on Windows too.
+void make_folders(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& content);
+std::string read_file(const std::filesystem::path& path);
+
+// Sets an old modification time on the entry itself, so a copy that loses times shows.
+void set_old_time(const std::filesystem::path& path, int offset_seconds);
+// Makes a file read-only: no write bits on POSIX, the READONLY attribute on Windows.
+void make_read_only(const std::filesystem::path& file);
+
+// Makes `link` a symbolic link to the folder `target`. Under Wine, where Win32
+// cannot make links, a Unix link is made, which Win32 sees as a reparse point.
+bool make_folder_link(const std::filesystem::path& target, const std::filesystem::path& link);
+
+// Whether the system removes a link itself when asked to (Wine 8 removes what a
+// link points to instead, so its links can only be left alone).
+bool links_are_removable();
+// Whether links inside a tree can be copied as links (Wine 8 can make none).
+bool links_are_copyable();
+
+// Keeps one entry from being copied for as long as it lives: a fifo on POSIX, a
+// file held open without sharing on Windows.
+class Uncopyable {
+public:
+    virtual ~Uncopyable() = default;
+};
+std::unique_ptr<Uncopyable> make_uncopyable(const std::filesystem::path& path);
+
+// Makes the entry at `path` impossible to remove for as long as the result lives: a
+// file held open without sharing on Windows; immutable (as root) or in a read-only
+// folder (as a user) on Linux. Nothing where the system offers neither.
+class Pinned {
+public:
+    virtual ~Pinned() = default;
+};
+std::unique_ptr<Pinned> pin(const std::filesystem::path& path);
+
+// Everything a copy must keep, entry by entry (relative path to type, time,
+// read-only state, and content), read without following links.
+using Signature = std::map<std::string, std::string>;
+Signature signature_of(const std::filesystem::path& root);
+
+// Whether anything, a dangling link included, is at `path`.
+bool entry_exists(const std::filesystem::path& path);
+
+} // namespace corvane::fileops::testing

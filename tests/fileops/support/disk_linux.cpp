@@ -1,0 +1,152 @@
+#include "support/disk.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <linux/fs.h>
+#include <sstream>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane::fileops::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string describe(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return "unreadable";
+    }
+    const std::string time =
+        std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    const std::string mode = std::to_string(st.st_mode & 07777);
+    if (S_ISLNK(st.st_mode)) {
+        return "link -> " + fs::read_symlink(path).string();
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "folder " + mode + " " + time;
+    }
+    if (S_ISREG(st.st_mode)) {
+        return "file " + mode + " " + time + " " + read_file(path);
+    }
+    return "other";
+}
+
+class Fifo : public Uncopyable {};
+
+class Immutable : public Pinned {
+public:
+    explicit Immutable(fs::path path) : path_(std::move(path)) {}
+    ~Immutable() override { set_immutable(path_, false); }
+
+    static bool set_immutable(const fs::path& path, bool immutable) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return done;
+    }
+
+private:
+    fs::path path_;
+};
+
+class ReadOnlyFolder : public Pinned {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::permissions(folder_, fs::perms(0555));
+    }
+    ~ReadOnlyFolder() override { fs::permissions(folder_, fs::perms(0755)); }
+
+private:
+    fs::path folder_;
+};
+
+} // namespace
+
+void make_folders(const fs::path& path) { fs::create_directories(path); }
+
+void write_file(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<fs::path> other_file_system() {
+    struct stat shm {
+    }, temp{};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(fs::temp_directory_path().c_str(), &temp) != 0 ||
+        shm.st_dev == temp.st_dev || ::access("/dev/shm", W_OK) != 0) {
+        return std::nullopt;
+    }
+    return fs::path("/dev/shm");
+}
+
+void set_old_time(const fs::path& path, int offset_seconds) {
+    const long seconds = 1000000000L + offset_seconds;
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 123456789}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+void make_read_only(const fs::path& file) { fs::permissions(file, fs::perms(0444)); }
+
+bool make_folder_link(const fs::path& target, const fs::path& link) {
+    std::error_code error;
+    fs::create_directory_symlink(target, link, error);
+    return !error;
+}
+
+bool links_are_removable() { return true; }
+bool links_are_copyable() { return true; }
+
+std::unique_ptr<Uncopyable> make_uncopyable(const fs::path& path) {
+    ::mkfifo(path.c_str(), 0644);
+    return std::make_unique<Fifo>();
+}
+
+std::unique_ptr<Pinned> pin(const fs::path& path) {
+    if (::geteuid() != 0) {
+        return std::make_unique<ReadOnlyFolder>(path.parent_path());
+    }
+    if (Immutable::set_immutable(path, true)) {
+        return std::make_unique<Immutable>(path);
+    }
+    return nullptr;
+}
+
+Signature signature_of(const fs::path& root) {
+    Signature signature;
+    if (!entry_exists(root)) {
+        return signature;
+    }
+    signature["."] = describe(root);
+    if (!fs::is_directory(fs::symlink_status(root))) {
+        return signature;
+    }
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        signature[it->path().lexically_relative(root).generic_string()] = describe(it->path());
+    }
+    return signature;
+}
+
+bool entry_exists(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+} // namespace corvane::fileops::testing

@@ -1,0 +1,101 @@
+#include "fileops/tree_removal.h"
+#include "support/disk.h"
+#include "support/sample_mod.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::fileops::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool names(const FileFailures& failures, const fs::path& path) {
+    for (const FileFailure& failure : failures) {
+        if (failure.path == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(RemoveTree, RemovesReadOnlyFilesAndPathsPast260Characters) {
+    Scratch disk;
+    const fs::path mod = disk / "Sample";
+    make_sample_mod(mod);
+    make_long_chain(mod / "deep", 420);
+
+    EXPECT_TRUE(remove_tree(mod).empty());
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_TRUE(entry_exists(disk.root()));
+}
+
+TEST(RemoveTree, NeverRemovesWhatALinkInsidePointsTo) {
+    Scratch disk;
+    const fs::path mod = disk / "Sample";
+    make_sample_mod(mod);
+    write_file(disk / "outside/keep.txt", "outside the mod");
+    const fs::path link = mod / "lua/to_outside";
+    ASSERT_TRUE(make_folder_link(disk / "outside", link));
+    const Signature outside_before = signature_of(disk / "outside");
+
+    const FileFailures failures = remove_tree(mod);
+
+    EXPECT_EQ(signature_of(disk / "outside"), outside_before);
+    if (links_are_removable()) {
+        EXPECT_TRUE(failures.empty());
+        EXPECT_FALSE(entry_exists(mod));
+    } else {
+        // The link is left and named; everything else is gone.
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].error, FileErrc::link_not_removable);
+        EXPECT_EQ(failures[0].path, link);
+        EXPECT_FALSE(entry_exists(mod / "mod.txt"));
+        EXPECT_FALSE(entry_exists(mod / "lua/main.lua"));
+    }
+}
+
+TEST(RemoveTree, RefusesAFolderThatIsItselfALink) {
+    Scratch disk;
+    write_file(disk / "real/keep.txt", "keep");
+    ASSERT_TRUE(make_folder_link(disk / "real", disk / "link"));
+
+    const FileFailures failures = remove_tree(disk / "link");
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].error, FileErrc::link_refused);
+    EXPECT_TRUE(entry_exists(disk / "link"));
+    EXPECT_EQ(read_file(disk / "real/keep.txt"), "keep");
+}
+
+TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesEachPath) {
+    Scratch disk;
+    const fs::path mod = disk / "Sample";
+    make_sample_mod(mod);
+    write_file(mod / "a/stuck.txt", "1");
+    write_file(mod / "b/stuck.txt", "2");
+    const auto first = pin(mod / "a/stuck.txt");
+    const auto second = pin(mod / "b/stuck.txt");
+    if (!first || !second) {
+        GTEST_SKIP() << "this system cannot pin a file here (root needs a file system with "
+                        "the immutable flag)";
+    }
+
+    const FileFailures failures = remove_tree(mod);
+
+    EXPECT_TRUE(names(failures, mod / "a/stuck.txt"));
+    EXPECT_TRUE(names(failures, mod / "b/stuck.txt"));
+    EXPECT_EQ(failures.size(), 2u) << "folders left full by those are not reported again";
+    EXPECT_FALSE(entry_exists(mod / "mod.txt"));
+    EXPECT_FALSE(entry_exists(mod / "lua"));
+}
+
+TEST(RemoveTree, RefusesWhatIsNotAFolder) {
+    Scratch disk;
+    write_file(disk / "file", "x");
+    EXPECT_FALSE(remove_tree(disk / "file").empty());
+    EXPECT_TRUE(entry_exists(disk / "file"));
+    EXPECT_FALSE(remove_tree(disk / "missing").empty());
+}
+
+} // namespace
+} // namespace corvane::fileops::testing

@@ -59,6 +59,9 @@ TEST_P(MoveCases, NeverLosesNorHalvesTheMod) {
     const Signature target_before = signature_of(world.target);
     const Signature outside_before = signature_of(world.outside);
 
+    if (world.held) {
+        world.held->hold();
+    }
     const FolderMove move = c.rename_fails ? move_folder(world.source, world.target, refused)
                                            : move_folder(world.source, world.target);
     world.held.reset();

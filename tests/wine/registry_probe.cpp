@@ -1,9 +1,10 @@
 // Built with a Windows cross compiler and run under Wine: prints every value the
 // registry reader returns, one per line in brackets, as UTF-8.
+#include <windows.h>
+
 #include "gamefolder/steam_registry.h"
 
 #include <cstdio>
-#include <windows.h>
 
 int main() {
     for (const std::wstring& value : corvane::read_steam_registry_paths()) {

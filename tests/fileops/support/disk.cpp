@@ -2,6 +2,7 @@
 
 #include "fileops/tree_removal.h"
 
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 
@@ -23,5 +24,16 @@ Scratch::Scratch(const fs::path& base) {
 }
 
 Scratch::~Scratch() { remove_tree(root_, ReadOnlyFolders::MakeWritable); }
+
+std::string digest(const std::string& content) {
+    if (content.size() <= 64) {
+        return content;
+    }
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const unsigned char c : content) {
+        hash = (hash ^ c) * 1099511628211ULL;
+    }
+    return std::to_string(content.size()) + " bytes, checksum " + std::to_string(hash);
+}
 
 } // namespace corvane::fileops::testing

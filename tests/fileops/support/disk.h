@@ -51,11 +51,12 @@ bool links_are_removable();
 // Whether links inside a tree can be copied as links (Wine 8 can make none).
 bool links_are_copyable();
 
-// Keeps one entry from being copied for as long as it lives: a fifo on POSIX, a
-// file held open without sharing on Windows.
+// An entry that cannot be copied: a fifo on POSIX; on Windows a file that, once
+// held, stays open without sharing for as long as this lives.
 class Uncopyable {
 public:
     virtual ~Uncopyable() = default;
+    virtual void hold() {}
 };
 std::unique_ptr<Uncopyable> make_uncopyable(const std::filesystem::path& path);
 
@@ -72,6 +73,9 @@ std::unique_ptr<Pinned> pin(const std::filesystem::path& path);
 // read-only state, and content), read without following links.
 using Signature = std::map<std::string, std::string>;
 Signature signature_of(const std::filesystem::path& root);
+
+// `content` itself when short, else its size and a checksum, for readable failures.
+std::string digest(const std::string& content);
 
 // Whether anything, a dangling link included, is at `path`.
 bool entry_exists(const std::filesystem::path& path);

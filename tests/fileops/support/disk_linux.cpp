@@ -29,7 +29,7 @@ std::string describe(const fs::path& path) {
         return "folder " + mode + " " + time;
     }
     if (S_ISREG(st.st_mode)) {
-        return "file " + mode + " " + time + " " + read_file(path);
+        return "file " + mode + " " + time + " " + digest(read_file(path));
     }
     return "other";
 }

@@ -70,7 +70,7 @@ template <typename Entry> std::string describe(const std::wstring& path, const E
         return "folder " + time_text(entry.ftLastWriteTime);
     }
     return "file " + read_only + time_text(entry.ftLastWriteTime) + " " +
-           read_file(windows::user_path(path));
+           digest(read_file(windows::user_path(path)));
 }
 
 void walk(const std::wstring& folder, const std::string& relative, Signature& signature) {
@@ -97,11 +97,17 @@ void walk(const std::wstring& folder, const std::string& relative, Signature& si
 
 class HeldOpen : public Uncopyable, public Pinned {
 public:
-    explicit HeldOpen(HANDLE handle) : handle_(handle) {}
+    HeldOpen(fs::path path, DWORD sharing) : path_(std::move(path)), sharing_(sharing) {}
     ~HeldOpen() override { ::CloseHandle(handle_); }
+    void hold() override {
+        handle_ = ::CreateFileW(long_path(path_).c_str(), GENERIC_READ, sharing_, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    }
 
 private:
-    HANDLE handle_;
+    fs::path path_;
+    DWORD sharing_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
 } // namespace
@@ -183,14 +189,13 @@ bool links_are_copyable() { return !under_wine(); }
 
 std::unique_ptr<Uncopyable> make_uncopyable(const fs::path& path) {
     write_file(path, "held");
-    return std::make_unique<HeldOpen>(::CreateFileW(long_path(path).c_str(), GENERIC_READ, 0,
-                                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    return std::make_unique<HeldOpen>(path, 0);
 }
 
 std::unique_ptr<Pinned> pin(const fs::path& path) {
-    return std::make_unique<HeldOpen>(::CreateFileW(long_path(path).c_str(), GENERIC_READ,
-                                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                                    nullptr));
+    auto held = std::make_unique<HeldOpen>(path, FILE_SHARE_READ); // no FILE_SHARE_DELETE
+    held->hold();
+    return held;
 }
 
 Signature signature_of(const fs::path& root) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages Corvane needs (only those missing) and builds it.
 #   scripts/setup.sh [build-dir] [extra cmake arguments...]
 # With CORVANE_TEST_TOOLS=1 it also installs what the tests need (Xvfb for the
-# screenshot, mingw-w64 and Wine for the Windows registry test); other scripts name
+# screenshot, MinGW-w64 and Wine for the Windows tests); other scripts name
 # further packages in CORVANE_EXTRA_PACKAGES (space separated).
 # Safe to run again: it installs nothing that is there and rebuilds only what changed.
 set -euo pipefail
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake qt6-base-dev libgl-dev googletest libgtest-dev fonts-dejavu-core)
 if [ "${CORVANE_TEST_TOOLS:-0}" = 1 ]; then
-    packages+=(xvfb xauth imagemagick g++-mingw-w64-x86-64 wine64)
+    packages+=(xvfb xauth imagemagick g++-mingw-w64-x86-64-posix wine64)
 fi
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

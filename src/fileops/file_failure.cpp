@@ -17,6 +17,10 @@ public:
             return "Refusing to delete a symbolic link";
         case FileErrc::link_not_removable:
             return "This link cannot be removed without following it";
+        case FileErrc::dot_entry:
+            return "A path ending in . or .. names no folder of its own";
+        case FileErrc::into_itself:
+            return "A folder cannot be moved into itself";
         }
         return "Unknown failure";
     }

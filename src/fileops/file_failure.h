@@ -20,6 +20,8 @@ enum class FileErrc {
     unsupported_entry = 1, // a fifo, socket, device or other entry that is not copied
     link_refused,          // a folder to remove that is itself a link
     link_not_removable,    // the system would follow this link instead of removing it
+    dot_entry,             // a path ending in "." or "..", which names no folder of its own
+    into_itself,           // a move whose target lies inside the folder moved
 };
 
 const std::error_category& file_category();

@@ -1,5 +1,6 @@
 #include "fileops/folder_move.h"
 
+#include "fileops/containment.h"
 #include "fileops/copy_refusal.h"
 #include "fileops/link_move.h"
 #include "fileops/no_replace_rename.h"
@@ -17,6 +18,10 @@ FolderMove not_moved(FileFailure failure) {
 }
 
 FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
+    // A rename refuses this too; a copy would fill the target with copies of itself.
+    if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
+        return not_moved({make_error_code(FileErrc::into_itself), target});
+    }
     if (auto refusal = copy_refusal(source)) {
         return not_moved(std::move(*refusal));
     }

@@ -144,5 +144,25 @@ TEST(MoveLinkMod, MovesTheLinkAndNeverWhatItPointsTo) {
     }
 }
 
+// A rename refuses to put a folder inside itself; a copy would copy into itself until
+// the path grew too long, leaving a new folder inside the mod.
+TEST(MoveIntoItself, IsRefusedBeforeAnythingIsCopied) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    make_sample_mod(mod);
+    make_folders(disk / "elsewhere");
+    ASSERT_TRUE(make_folder_link(mod / "lua", disk / "elsewhere/into_lua"));
+    const Signature before = signature_of(disk.root());
+
+    for (const fs::path& target :
+         {mod / "empty/Sample", mod / "lua/deep/Sample", disk / "elsewhere/into_lua/Sample"}) {
+        const FolderMove move = move_folder(mod, target);
+        EXPECT_EQ(move.outcome, MoveOutcome::not_moved) << target;
+        ASSERT_EQ(move.failures.size(), 1u) << target;
+        EXPECT_EQ(move.failures[0].error, FileErrc::into_itself) << target;
+    }
+    EXPECT_EQ(signature_of(disk.root()), before);
+}
+
 } // namespace
 } // namespace corvane::fileops::testing

@@ -89,6 +89,24 @@ TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesEachPath) {
     EXPECT_FALSE(entry_exists(mod / "lua"));
 }
 
+// A path that ends in "." or ".." names the folder it sits in, or the one above:
+// removing it would empty a folder that was never asked for.
+TEST(RemoveTree, RefusesPathsEndingInDotOrDotDot) {
+    Scratch disk;
+    write_file(disk / "mods/real/mod.txt", "real");
+    write_file(disk / "mods/other/mod.txt", "other");
+    write_file(disk / "target/keep.txt", "keep");
+    ASSERT_TRUE(make_folder_link(disk / "target", disk / "mods/link"));
+    const Signature before = signature_of(disk.root());
+
+    for (const char* path : {"mods/real/..", "mods/real/../", "mods/link/.", "mods/real/./"}) {
+        const FileFailures failures = remove_tree(disk / path);
+        ASSERT_EQ(failures.size(), 1u) << path;
+        EXPECT_EQ(failures[0].error, FileErrc::dot_entry) << path;
+    }
+    EXPECT_EQ(signature_of(disk.root()), before);
+}
+
 TEST(RemoveTree, RefusesWhatIsNotAFolder) {
     Scratch disk;
     write_file(disk / "file", "x");

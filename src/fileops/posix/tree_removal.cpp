@@ -1,5 +1,6 @@
 #include "fileops/tree_removal.h"
 
+#include "fileops/path_checks.h"
 #include "fileops/posix/unique_fd.h"
 #include "fileops/posix/walk_path.h"
 
@@ -20,11 +21,14 @@ namespace {
 class TreeRemoval {
 public:
     TreeRemoval(fs::path top, ReadOnlyFolders read_only)
-        : top_(std::move(top)), make_writable_(read_only == ReadOnlyFolders::MakeWritable) {}
+        : top_(without_trailing_separators(top)),
+          make_writable_(read_only == ReadOnlyFolders::MakeWritable) {}
 
     FileFailures run() {
         struct stat st {};
-        if (::lstat(top_.c_str(), &st) != 0) {
+        if (ends_in_dot_entry(top_)) {
+            failures_.push_back({make_error_code(FileErrc::dot_entry), top_});
+        } else if (::lstat(top_.c_str(), &st) != 0) {
             note(errno, top_);
         } else if (S_ISLNK(st.st_mode)) {
             failures_.push_back({make_error_code(FileErrc::link_refused), top_});

@@ -2,6 +2,7 @@
 
 #include "fileops/tree_removal.h"
 
+#include "fileops/path_checks.h"
 #include "fileops/windows/entry_removal.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/win_path.h"
@@ -20,9 +21,15 @@ namespace {
 // Windows, so there is nothing to grant.
 class TreeRemoval {
 public:
-    explicit TreeRemoval(const fs::path& top) : top_(windows::long_path(top)) {}
+    explicit TreeRemoval(const fs::path& top)
+        : given_(top), top_(windows::long_path(without_trailing_separators(top))) {}
 
     FileFailures run() {
+        // Checked before the path is made absolute, which would resolve the dots.
+        if (ends_in_dot_entry(given_)) {
+            failures_.push_back({make_error_code(FileErrc::dot_entry), given_});
+            return std::move(failures_);
+        }
         const DWORD attributes = ::GetFileAttributesW(top_.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             fail(windows::last_error(), top_);
@@ -81,6 +88,7 @@ private:
         failures_.push_back({error, windows::user_path(path)});
     }
 
+    fs::path given_;
     std::wstring top_;
     std::vector<Level> stack_;
     FileFailures failures_;

@@ -21,6 +21,8 @@ public:
             return "A path ending in . or .. names no folder of its own";
         case FileErrc::into_itself:
             return "A folder cannot be moved into itself";
+        case FileErrc::mount_point:
+            return "A mount point is left alone";
         }
         return "Unknown failure";
     }

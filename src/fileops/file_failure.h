@@ -22,6 +22,7 @@ enum class FileErrc {
     link_not_removable,    // the system would follow this link instead of removing it
     dot_entry,             // a path ending in "." or "..", which names no folder of its own
     into_itself,           // a move whose target lies inside the folder moved
+    mount_point,           // another file system mounted inside, never entered
 };
 
 const std::error_category& file_category();

@@ -4,6 +4,7 @@
 #include "fileops/copy_refusal.h"
 #include "fileops/link_move.h"
 #include "fileops/no_replace_rename.h"
+#include "fileops/parent_folders.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 
@@ -34,6 +35,7 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
         if (copy.target_created) {
             move.left_at_target = remove_tree(target, ReadOnlyFolders::MakeWritable);
         }
+        remove_created_folders(copy.parents_created);
         return move;
     }
     move.failures = remove_tree(source, ReadOnlyFolders::MakeWritable);

@@ -3,6 +3,7 @@
 #include "fileops/file_failure.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace corvane::fileops {
 
@@ -10,6 +11,8 @@ struct TreeCopy {
     // Whether the copy made the target folder, and so whether there is anything of
     // this copy to take back.
     bool target_created = false;
+    // The missing folders above the target that the copy made, outermost first.
+    std::vector<std::filesystem::path> parents_created;
     // Every entry that could not be copied.
     FileFailures failures;
 };

@@ -34,6 +34,10 @@ QString describe_failure(const fileops::FileFailure& failure) {
     if (failure.error == fileops::FileErrc::link_refused) {
         return QStringLiteral("Refusing to delete a symbolic link: ") + display_path(failure.path);
     }
+    if (failure.error == fileops::FileErrc::mount_point) {
+        return QStringLiteral("%1 is a mount point; it was left alone")
+            .arg(display_path(failure.path));
+    }
     return describe_error(failure.error, failure.path);
 }
 

@@ -8,55 +8,88 @@
 
 namespace corvane::fileops {
 
-int copy_file_at(int from, int to, const char* name, const struct stat& st) {
+namespace {
+
+// Failures of the data copy that only the written side can cause.
+EntryError data_error(int number) {
+    const bool target = number == ENOSPC || number == EDQUOT || number == EFBIG ||
+                        number == EROFS || number == EPIPE;
+    return {number, target};
+}
+
+bool owned_as_made(const struct stat& st) {
+    static const uid_t user = ::geteuid();
+    static const gid_t group = ::getegid();
+    return st.st_uid == user && st.st_gid == group;
+}
+
+} // namespace
+
+int keep_owner_and_mode(int fd, const struct stat& st) {
+    mode_t mode = st.st_mode & 07777;
+    // The owner first: changing it clears setuid and setgid.
+    if (!owned_as_made(st) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        mode &= ~(S_ISUID | S_ISGID);
+    }
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+EntryError copy_file_at(int from, int to, const char* name, const struct stat& st) {
     // Non-blocking, so an entry swapped for a fifo since it was looked at cannot hang.
     UniqueFd in(::openat(from, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!in) {
-        return errno;
+        return source_error(errno);
     }
     struct stat opened {};
     if (::fstat(in.get(), &opened) != 0) {
-        return errno;
+        return source_error(errno);
     }
     if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
-        return EAGAIN; // changed while being copied
+        return source_error(EAGAIN); // changed while being copied
     }
     UniqueFd out(::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           S_IRUSR | S_IWUSR));
     if (!out) {
-        return errno;
+        return target_error(errno);
     }
     if (const int error = copy_file_data(in.get(), out.get(), st.st_size)) {
-        return error;
+        return data_error(error);
+    }
+    if (const int error = keep_owner_and_mode(out.get(), st)) {
+        return target_error(error);
     }
     const auto times = file_times(st);
-    if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times.data()) != 0) {
-        return errno;
+    if (::futimens(out.get(), times.data()) != 0) {
+        return target_error(errno);
     }
     if (::close(out.release()) != 0) {
-        return errno;
+        return target_error(errno);
     }
-    return 0;
+    return {};
 }
 
-int copy_link_at(int from, int to, const char* name, const struct stat& st) {
+EntryError copy_link_at(int from, int to, const char* name, const struct stat& st) {
     std::vector<char> content(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
     const ssize_t length = ::readlinkat(from, name, content.data(), content.size());
     if (length < 0) {
-        return errno;
+        return source_error(errno);
     }
     if (static_cast<std::size_t>(length) >= content.size()) {
-        return ENAMETOOLONG; // the link changed while being read
+        return source_error(ENAMETOOLONG); // the link changed while being read
     }
     content[static_cast<std::size_t>(length)] = '\0';
     if (::symlinkat(content.data(), to, name) != 0) {
-        return errno;
+        return target_error(errno);
+    }
+    if (!owned_as_made(st)) {
+        // A link has no mode bits to guard, so a link whose owner cannot be kept is fine.
+        ::fchownat(to, name, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
     }
     const auto times = file_times(st);
     if (::utimensat(to, name, times.data(), AT_SYMLINK_NOFOLLOW) != 0) {
-        return errno;
+        return target_error(errno);
     }
-    return 0;
+    return {};
 }
 
 } // namespace corvane::fileops

@@ -1,6 +1,8 @@
 #include "fileops/tree_copy.h"
 
+#include "fileops/parent_folders.h"
 #include "fileops/posix/file_data_copy.h"
+#include "fileops/posix/mount_identity.h"
 #include "fileops/posix/stat_times.h"
 #include "fileops/posix/unique_fd.h"
 #include "fileops/posix/walk_path.h"
@@ -31,10 +33,9 @@ public:
             return std::move(result_);
         }
         if (target_.has_parent_path()) {
-            std::error_code error;
-            fs::create_directories(target_.parent_path(), error);
-            if (error) {
-                result_.failures.push_back({error, target_.parent_path()});
+            const fs::path parent = target_.parent_path();
+            if (const auto error = create_folders(parent, result_.parents_created)) {
+                result_.failures.push_back({error, parent});
                 return std::move(result_);
             }
         }
@@ -50,6 +51,7 @@ public:
             fail(errno, target_);
             return std::move(result_);
         }
+        mount_ = mount_identity(source.get());
         push(std::move(source), std::move(target), st, target_.filename().string());
         walk();
         return std::move(result_);
@@ -99,9 +101,9 @@ private:
         const int from = level.source.fd();
         const int to = level.target.get();
         struct stat st {};
-        int error = 0;
+        EntryError error;
         if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            error = errno;
+            error = source_error(errno);
         } else if (S_ISDIR(st.st_mode)) {
             error = copy_folder(level, name, st);
         } else if (S_ISREG(st.st_mode)) {
@@ -112,32 +114,39 @@ private:
             result_.failures.push_back({make_error_code(FileErrc::unsupported_entry),
                                         path_in_walk(source_, stack_, name)});
         }
-        if (error != 0) {
-            fail(error, path_in_walk(source_, stack_, name));
+        if (error) {
+            fail(error.number, path_in_walk(error.at_target ? target_ : source_, stack_, name));
         }
     }
 
-    int copy_folder(const Level& level, const std::string& name, const struct stat& st) {
+    EntryError copy_folder(const Level& level, const std::string& name, const struct stat& st) {
         UniqueFd source = open_folder_at(level.source.fd(), name.c_str());
         if (!source) {
-            return errno;
+            return source_error(errno);
+        }
+        if (mount_identity(source.get()) != mount_) {
+            result_.failures.push_back(
+                {make_error_code(FileErrc::mount_point), path_in_walk(source_, stack_, name)});
+            return {};
         }
         if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
-            return errno;
+            return target_error(errno);
         }
         UniqueFd target = open_folder_at(level.target.get(), name.c_str());
         if (!target) {
-            return errno;
+            return target_error(errno);
         }
         push(std::move(source), std::move(target), st, name);
-        return 0;
+        return {};
     }
 
-    // Modes and times of a folder are set once its contents are in place, since
+    // Owners, modes and times of a folder are set once its contents are in place, since
     // writing into it changes its time and a read-only mode would stop the writing.
     void finish_folder(int target, const struct stat& st, const fs::path& target_path) {
         const auto times = file_times(st);
-        if (::fchmod(target, st.st_mode & 07777) != 0 || ::futimens(target, times.data()) != 0) {
+        if (const int error = keep_owner_and_mode(target, st)) {
+            fail(error, target_path);
+        } else if (::futimens(target, times.data()) != 0) {
             fail(errno, target_path);
         }
     }
@@ -148,6 +157,7 @@ private:
 
     fs::path source_;
     fs::path target_;
+    std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
     TreeCopy result_;
 };

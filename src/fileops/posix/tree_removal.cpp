@@ -1,6 +1,7 @@
 #include "fileops/tree_removal.h"
 
 #include "fileops/path_checks.h"
+#include "fileops/posix/mount_identity.h"
 #include "fileops/posix/unique_fd.h"
 #include "fileops/posix/walk_path.h"
 
@@ -76,6 +77,7 @@ private:
             note(errno, top_);
             return false;
         }
+        mount_ = mount_identity(fd.get());
         UniqueDir dir = stream_of(std::move(fd));
         if (!dir.get()) {
             note(errno, top_);
@@ -134,6 +136,10 @@ private:
             } else {
                 note(errno, path_of(name));
             }
+            return;
+        }
+        if (mount_identity(child.get()) != mount_) {
+            failures_.push_back({make_error_code(FileErrc::mount_point), path_of(name)});
             return;
         }
         UniqueDir dir = stream_of(std::move(child));
@@ -201,6 +207,7 @@ private:
 
     fs::path top_;
     bool make_writable_;
+    std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
     FileFailures failures_;
 };

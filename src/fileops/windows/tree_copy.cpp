@@ -39,9 +39,11 @@ template <typename Entry> FILE_BASIC_INFO basic_info(const Entry& entry) {
     return info;
 }
 
-// Creates `path` and any missing folders above it; an existing folder is fine.
-std::error_code create_folders(const std::wstring& path) {
+// Creates `path` and any missing folders above it, adding those it made to
+// `created`, outermost first; an existing folder is fine.
+std::error_code create_folders(const std::wstring& path, std::vector<fs::path>& created) {
     if (::CreateDirectoryW(path.c_str(), nullptr)) {
+        created.push_back(windows::user_path(path));
         return {};
     }
     const DWORD error = ::GetLastError();
@@ -55,10 +57,14 @@ std::error_code create_folders(const std::wstring& path) {
     if (error != ERROR_PATH_NOT_FOUND || slash == std::wstring::npos) {
         return {static_cast<int>(error), std::system_category()};
     }
-    if (const std::error_code parent = create_folders(path.substr(0, slash))) {
+    if (const std::error_code parent = create_folders(path.substr(0, slash), created)) {
         return parent;
     }
-    return ::CreateDirectoryW(path.c_str(), nullptr) ? std::error_code() : last_error();
+    if (!::CreateDirectoryW(path.c_str(), nullptr)) {
+        return last_error();
+    }
+    created.push_back(windows::user_path(path));
+    return {};
 }
 
 // Walks the source with its own stack, so deep trees cost heap rather than call
@@ -80,7 +86,8 @@ public:
         }
         const std::size_t slash = target_.find_last_of(L'\\');
         if (slash != std::wstring::npos) {
-            if (const std::error_code error = create_folders(target_.substr(0, slash))) {
+            if (const std::error_code error =
+                    create_folders(target_.substr(0, slash), result_.parents_created)) {
                 fail(error, target_.substr(0, slash));
                 return std::move(result_);
             }

@@ -107,6 +107,24 @@ TEST(RemoveTree, RefusesPathsEndingInDotOrDotDot) {
     EXPECT_EQ(signature_of(disk.root()), before);
 }
 
+// Windows' own path clean-up drops trailing dots and spaces and reads "..." as ".",
+// so such a name would lead the removal to its sibling or its parent.
+TEST(RemoveTree, RemovesExactlyTheNamedFolderWhateverItsName) {
+    for (const char* name : {"Mod.", "Mod ", "...", "a..", "Mod. ."}) {
+        Scratch disk;
+        write_file(disk / "mods/Mod/mod.txt", "sibling");
+        write_file(disk / "mods/a/mod.txt", "sibling");
+        write_file(disk / "mods" / name / "mod.txt", "victim");
+        ASSERT_EQ(read_file(disk / "mods" / name / "mod.txt"), "victim") << name;
+        const Signature siblings = signature_of(disk / "mods/Mod");
+
+        EXPECT_TRUE(remove_tree(disk / "mods" / name).empty()) << name;
+        EXPECT_FALSE(entry_exists(disk / "mods" / name)) << name;
+        EXPECT_EQ(signature_of(disk / "mods/Mod"), siblings) << name;
+        EXPECT_TRUE(entry_exists(disk / "mods/a/mod.txt")) << name;
+    }
+}
+
 TEST(RemoveTree, RefusesWhatIsNotAFolder) {
     Scratch disk;
     write_file(disk / "file", "x");

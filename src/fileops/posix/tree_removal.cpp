@@ -55,13 +55,14 @@ private:
         }
         walk();
         if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0) {
-            note_folder_left(errno, top_);
+            note_folder_left(errno, top_, 0);
         }
     }
 
     struct Level {
         UniqueDir dir;
-        std::string name; // the folder's name in the level above
+        std::string name;            // the folder's name in the level above
+        std::size_t failures_before; // failures reported before the walk entered it
     };
 
     fs::path path_of(const std::string& name = {}) const {
@@ -83,7 +84,7 @@ private:
             note(errno, top_);
             return false;
         }
-        stack_.push_back({std::move(dir), name});
+        stack_.push_back({std::move(dir), name, failures_.size()});
         return true;
     }
 
@@ -147,7 +148,7 @@ private:
             note(errno, path_of(name));
             return;
         }
-        stack_.push_back({std::move(dir), name});
+        stack_.push_back({std::move(dir), name, failures_.size()});
     }
 
     // Closes the finished folder and removes it from the level above.
@@ -159,7 +160,7 @@ private:
             return; // the top folder is removed by run()
         }
         if (unlink_at(stack_.back().dir.fd(), finished.name, AT_REMOVEDIR) != 0) {
-            note_folder_left(errno, path_of(finished.name));
+            note_folder_left(errno, path_of(finished.name), finished.failures_before);
         }
     }
 
@@ -195,8 +196,8 @@ private:
 
     // A folder that is not empty because something inside it could not be removed
     // says nothing new; only the entries themselves are reported.
-    void note_folder_left(int error_number, const fs::path& path) {
-        if (error_number != ENOTEMPTY || failures_.empty()) {
+    void note_folder_left(int error_number, const fs::path& path, std::size_t failures_before) {
+        if (error_number != ENOTEMPTY || failures_.size() == failures_before) {
             note(error_number, path);
         }
     }

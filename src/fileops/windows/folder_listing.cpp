@@ -16,6 +16,16 @@ bool is_dot_or_dot_dot(const wchar_t* name) {
 
 } // namespace
 
+std::error_code look_at(const std::wstring& path, WIN32_FIND_DATAW& entry) {
+    const HANDLE find = ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &entry,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) {
+        return last_error();
+    }
+    ::FindClose(find);
+    return {};
+}
+
 FolderListing::FolderListing(const std::wstring& folder) {
     const std::wstring pattern = join(folder, L"*");
     find_ = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first_, FindExSearchNameMatch,

@@ -32,13 +32,25 @@ private:
     std::error_code error_;
 };
 
-inline bool is_reparse_point(DWORD attributes) {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+// Looks at the entry at `path` itself as a listing shows it, never following a link.
+std::error_code look_at(const std::wstring& path, WIN32_FIND_DATAW& entry);
+
+// Whether an entry with these attributes and reparse tag stands for another place: a
+// symbolic link, a junction, or a reparse point whose kind the system does not say
+// (as Wine shows a Unix link). Reparse points that only change how data is stored
+// (compression, deduplication, cloud files) are ordinary files and folders.
+inline bool is_link(DWORD attributes, DWORD tag) {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (tag == 0 || IsReparseTagNameSurrogate(tag));
 }
 
-// A real folder: one to descend into. A reparse point never is.
-inline bool is_real_folder(DWORD attributes) {
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !is_reparse_point(attributes);
+inline bool is_link(const WIN32_FIND_DATAW& entry) {
+    return is_link(entry.dwFileAttributes, entry.dwReserved0);
+}
+
+// A real folder: one to descend into. A link never is.
+inline bool is_real_folder(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !is_link(entry);
 }
 
 } // namespace corvane::fileops::windows

@@ -3,6 +3,7 @@
 #include "fileops/windows/link_copy.h"
 
 #include "fileops/file_failure.h"
+#include "fileops/windows/entry_removal.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/win_path.h"
 
@@ -31,7 +32,7 @@ struct SymlinkReparseHead {
     WORD print_length;
     ULONG flags;
 };
-constexpr ULONG kSymlinkRelative = 1;
+constexpr ULONG kSymlinkRelative = 1; // SYMLINK_FLAG_RELATIVE
 
 struct Reparse {
     std::vector<BYTE> data;
@@ -57,44 +58,45 @@ std::error_code read_reparse(const std::wstring& path, Reparse& reparse) {
     return {};
 }
 
-// The text a symbolic link holds: its print name, or else its substitute name
-// without the \??\ prefix of the object manager.
-std::wstring symlink_text(const std::vector<BYTE>& data, bool& relative) {
+// The target a symbolic link holds: its substitute name, as the system follows it
+// (the print name is for display only). An absolute one is written in the object
+// manager's form, \??\X:\... or \??\UNC\..., which is \\?\ in Win32 terms.
+std::wstring symlink_text(const std::vector<BYTE>& data) {
     SymlinkReparseHead head{};
     if (data.size() < sizeof head) {
         return {};
     }
     std::memcpy(&head, data.data(), sizeof head);
-    relative = (head.flags & kSymlinkRelative) != 0;
-    const BYTE* names = data.data() + sizeof head;
-    const bool print = head.print_length != 0;
-    const WORD offset = print ? head.print_offset : head.substitute_offset;
-    const WORD length = print ? head.print_length : head.substitute_length;
-    if (sizeof head + offset + length > data.size()) {
+    const std::size_t offset = head.substitute_offset;
+    const std::size_t length = head.substitute_length / sizeof(wchar_t);
+    if (sizeof head + offset + length * sizeof(wchar_t) > data.size()) {
         return {};
     }
-    std::wstring text(length / sizeof(wchar_t), L'\0');
-    std::memcpy(text.data(), names + offset, length);
-    if (!print && text.rfind(L"\\??\\", 0) == 0) {
-        text.erase(0, 4);
+    std::wstring text(length, L'\0');
+    std::memcpy(text.data(), data.data() + sizeof head + offset, length * sizeof(wchar_t));
+    if (!(head.flags & kSymlinkRelative) && text.rfind(L"\\??\\", 0) == 0) {
+        text.replace(0, 4, L"\\\\?\\");
     }
     return text;
 }
 
 std::error_code make_symlink(const std::wstring& to, const Reparse& reparse) {
-    bool relative = false;
-    const std::wstring text = symlink_text(reparse.data, relative);
+    const std::wstring text = symlink_text(reparse.data);
     if (text.empty()) {
         return make_error_code(FileErrc::unsupported_entry);
     }
-    DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
-    if (reparse.info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        flags |= SYMBOLIC_LINK_FLAG_DIRECTORY;
+    const DWORD kind =
+        (reparse.info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    if (::CreateSymbolicLinkW(to.c_str(), text.c_str(),
+                              kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        return {};
     }
-    if (!::CreateSymbolicLinkW(to.c_str(), text.c_str(), flags)) {
-        return last_error();
+    // Systems before Windows 10 1703 refuse the flag itself.
+    if (::GetLastError() == ERROR_INVALID_PARAMETER &&
+        ::CreateSymbolicLinkW(to.c_str(), text.c_str(), kind)) {
+        return {};
     }
-    return {};
+    return last_error();
 }
 
 std::error_code make_junction(const std::wstring& to, Reparse& reparse) {
@@ -144,7 +146,11 @@ std::error_code copy_link(const std::wstring& from, const std::wstring& to) {
     if (error) {
         return error;
     }
-    return copy_times(to, reparse.info);
+    if (const std::error_code times = copy_times(to, reparse.info)) {
+        remove_entry(to, true); // no link of this copy is left behind
+        return times;
+    }
+    return {};
 }
 
 } // namespace corvane::fileops::windows

@@ -12,13 +12,9 @@ namespace corvane::fileops {
 namespace fs = std::filesystem;
 
 bool is_link(const fs::path& path, std::error_code& error) {
-    const DWORD attributes = ::GetFileAttributesW(windows::long_path(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        error = windows::last_error();
-        return false;
-    }
-    error.clear();
-    return windows::is_reparse_point(attributes);
+    WIN32_FIND_DATAW entry;
+    error = windows::look_at(windows::long_path(path), entry);
+    return !error && windows::is_link(entry);
 }
 
 std::optional<FileFailure> move_link(const fs::path& source, const fs::path& target) {

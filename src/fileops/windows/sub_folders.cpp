@@ -29,10 +29,8 @@ std::optional<FileFailure> list_sub_folders(const std::filesystem::path& folder,
     windows::FolderListing listing(path);
     WIN32_FIND_DATAW entry;
     while (listing.next(entry)) {
-        const DWORD attributes = entry.dwFileAttributes;
-        if (windows::is_real_folder(attributes) ||
-            (windows::is_reparse_point(attributes) &&
-             leads_to_folder(windows::join(path, entry.cFileName)))) {
+        if (windows::is_real_folder(entry) ||
+            (windows::is_link(entry) && leads_to_folder(windows::join(path, entry.cFileName)))) {
             names.add(entry.cFileName);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "fileops/tree_copy.h"
 
+#include "fileops/path_checks.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/link_copy.h"
@@ -72,15 +73,16 @@ std::error_code create_folders(const std::wstring& path, std::vector<fs::path>& 
 class TreeCopier {
 public:
     TreeCopier(const fs::path& source, const fs::path& target)
-        : source_(windows::long_path(source)), target_(windows::long_path(target)) {}
+        : source_(windows::long_path(source)),
+          target_(windows::long_path(without_trailing_separators(target))) {}
 
     TreeCopy run() {
-        WIN32_FILE_ATTRIBUTE_DATA top{};
-        if (!::GetFileAttributesExW(source_.c_str(), GetFileExInfoStandard, &top)) {
-            fail(last_error(), source_);
+        WIN32_FIND_DATAW top{};
+        if (const std::error_code error = windows::look_at(source_, top)) {
+            fail(error, source_);
             return std::move(result_);
         }
-        if (!windows::is_real_folder(top.dwFileAttributes)) {
+        if (!windows::is_real_folder(top)) {
             fail(std::make_error_code(std::errc::not_a_directory), source_);
             return std::move(result_);
         }
@@ -110,8 +112,8 @@ private:
         FILE_BASIC_INFO info;
     };
 
-    template <typename Entry>
-    void push(const std::wstring& source, const std::wstring& target, const Entry& entry) {
+    void push(const std::wstring& source, const std::wstring& target,
+              const WIN32_FIND_DATAW& entry) {
         stack_.push_back({windows::FolderListing(source), source, target, basic_info(entry)});
     }
 
@@ -135,7 +137,7 @@ private:
         const std::wstring from = windows::join(level.source, entry.cFileName);
         const std::wstring to = windows::join(level.target, entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
-        if (windows::is_reparse_point(attributes)) {
+        if (windows::is_link(entry)) {
             if (const std::error_code error = windows::copy_link(from, to)) {
                 fail(error, from);
             }

@@ -30,15 +30,15 @@ public:
             failures_.push_back({make_error_code(FileErrc::dot_entry), given_});
             return std::move(failures_);
         }
-        const DWORD attributes = ::GetFileAttributesW(top_.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) {
-            fail(windows::last_error(), top_);
-        } else if (windows::is_reparse_point(attributes)) {
+        WIN32_FIND_DATAW top{};
+        if (const std::error_code error = windows::look_at(top_, top)) {
+            fail(error, top_);
+        } else if (windows::is_link(top)) {
             fail(make_error_code(FileErrc::link_refused), top_);
-        } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        } else if (!(top.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             fail({ERROR_DIRECTORY, std::system_category()}, top_);
         } else {
-            stack_.push_back({windows::FolderListing(top_), top_});
+            stack_.push_back({windows::FolderListing(top_), top_, 0});
             walk();
         }
         return std::move(failures_);
@@ -48,6 +48,7 @@ private:
     struct Level {
         windows::FolderListing listing;
         std::wstring path;
+        std::size_t failures_before; // failures reported before the walk entered it
     };
 
     void walk() {
@@ -62,11 +63,12 @@ private:
                 fail(level.listing.error(), level.path);
             }
             const std::wstring finished = std::move(level.path);
+            const bool inside_failed = failures_.size() > level.failures_before;
             stack_.pop_back(); // closes the listing before the folder goes
             const std::error_code error = windows::remove_entry(finished, false);
             // A folder that is not empty because something inside it could not be
             // removed says nothing new.
-            if (error && !(error.value() == ERROR_DIR_NOT_EMPTY && !failures_.empty())) {
+            if (error && !(error.value() == ERROR_DIR_NOT_EMPTY && inside_failed)) {
                 fail(error, finished);
             }
         }
@@ -74,11 +76,11 @@ private:
 
     void remove(const Level& level, const WIN32_FIND_DATAW& entry) {
         std::wstring path = windows::join(level.path, entry.cFileName);
-        if (windows::is_real_folder(entry.dwFileAttributes)) {
-            stack_.push_back({windows::FolderListing(path), std::move(path)});
+        if (windows::is_real_folder(entry)) {
+            stack_.push_back({windows::FolderListing(path), std::move(path), failures_.size()});
             return;
         }
-        const bool link = windows::is_reparse_point(entry.dwFileAttributes);
+        const bool link = windows::is_link(entry);
         if (const std::error_code error = windows::remove_entry(path, link)) {
             fail(error, path);
         }

@@ -17,10 +17,9 @@ EntryError data_error(int number) {
     return {number, target};
 }
 
+// Asked each time: a process may change who it is between copies.
 bool owned_as_made(const struct stat& st) {
-    static const uid_t user = ::geteuid();
-    static const gid_t group = ::getegid();
-    return st.st_uid == user && st.st_gid == group;
+    return st.st_uid == ::geteuid() && st.st_gid == ::getegid();
 }
 
 } // namespace

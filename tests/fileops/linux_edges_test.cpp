@@ -1,0 +1,151 @@
+#include "fileops/folder_move.h"
+#include "fileops/tree_removal.h"
+#include "support/disk.h"
+#include "support/sample_mod.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Cases only Linux can stage: mounts, owners and a full file system. Most need root
+// and say so when they skip.
+namespace corvane::fileops::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+std::error_code refused(const fs::path&, const fs::path&) {
+    return std::make_error_code(std::errc::cross_device_link);
+}
+
+// Mounts for as long as it lives; `mounted` says whether the system allowed it.
+class Mount {
+public:
+    Mount(const char* source, const fs::path& at, const char* type, unsigned long flags,
+          const char* options = "")
+        : at_(at) {
+        fs::create_directories(at);
+        mounted_ = ::geteuid() == 0 && ::mount(source, at.c_str(), type, flags, options) == 0;
+    }
+    ~Mount() {
+        if (mounted_) {
+            ::umount2(at_.c_str(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+int failures_of(const FileFailures& failures, FileErrc code) {
+    int count = 0;
+    for (const FileFailure& failure : failures) {
+        count += failure.error == code ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(MountPoints, AreNeitherEmptiedNorCopied) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    make_sample_mod(mod);
+    write_file(disk / "outside/keep.txt", "outside");
+    Mount tmpfs("tmpfs", mod / "lua/tmpfs", "tmpfs", 0, "size=1m");
+    Mount bind((disk / "outside").c_str(), mod / "bound", nullptr, MS_BIND);
+    if (!tmpfs.mounted() || !bind.mounted()) {
+        GTEST_SKIP() << "mounting needs root";
+    }
+    write_file(mod / "lua/tmpfs/inside.txt", "on another file system");
+    const Signature outside = signature_of(disk / "outside");
+    const Signature mod_before = signature_of(mod);
+
+    const FolderMove move = move_folder(mod, disk / "mods_disabled/Sample", refused);
+    EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+    EXPECT_EQ(failures_of(move.failures, FileErrc::mount_point), 2);
+    EXPECT_EQ(signature_of(mod), mod_before);
+    EXPECT_FALSE(entry_exists(disk / "mods_disabled"));
+
+    const FileFailures removal = remove_tree(mod);
+    EXPECT_EQ(failures_of(removal, FileErrc::mount_point), 2);
+    EXPECT_EQ(read_file(mod / "lua/tmpfs/inside.txt"), "on another file system");
+    EXPECT_EQ(signature_of(disk / "outside"), outside);
+    EXPECT_FALSE(entry_exists(mod / "mod.txt"));
+}
+
+// Root moving a setuid file owned by someone else must not make it setuid root.
+TEST(Owners, AreKeptByRoot) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving files to another user needs root";
+    }
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    write_file(mod / "tool", "#!/bin/sh\n");
+    ASSERT_EQ(::chown((mod / "tool").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod((mod / "tool").c_str(), 06755), 0);
+    ASSERT_EQ(::chown(mod.c_str(), kNobody, kNobody), 0);
+
+    ASSERT_EQ(move_folder(mod, disk / "mods_disabled/Sample", refused).outcome, MoveOutcome::moved);
+    struct stat st {};
+    ASSERT_EQ(::stat((disk / "mods_disabled/Sample/tool").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 06755u);
+    ASSERT_EQ(::stat((disk / "mods_disabled/Sample").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+}
+
+// Where the owner cannot be kept, setuid and setgid go, as cp -p does.
+TEST(Owners, WhereTheyCannotBeKeptSetuidAndSetgidAreDropped) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a file of another user to copy needs root to set up";
+    }
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    write_file(mod / "tool", "#!/bin/sh\n");
+    ASSERT_EQ(::chmod((mod / "tool").c_str(), 06755), 0); // owned by root
+    for (const fs::path& folder : {disk.root(), disk / "mods", mod}) {
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        const FolderMove move = move_folder(mod, disk / "mods_disabled/Sample", refused);
+        ::_exit(dropped && move.outcome == MoveOutcome::moved ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat st {};
+    ASSERT_EQ(::stat((disk / "mods_disabled/Sample/tool").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+}
+
+// When the target fills up, the message names the file that could not be written.
+TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
+    Scratch disk;
+    Mount small("tmpfs", disk / "small", "tmpfs", 0, "size=64k");
+    if (!small.mounted()) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    const fs::path mod = disk / "mods/Sample";
+    make_sample_mod(mod);
+    const fs::path target = disk / "small/mods_disabled/Sample";
+
+    const FolderMove move = move_folder(mod, target, refused);
+
+    EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+    ASSERT_FALSE(move.failures.empty());
+    EXPECT_EQ(move.failures[0].error, std::errc::no_space_on_device);
+    EXPECT_EQ(move.failures[0].path, target / "lua/main.lua");
+    EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
+}
+
+} // namespace
+} // namespace corvane::fileops::testing

@@ -15,6 +15,8 @@ TEST(RemoveTree, RemovesLinksInsideButNeverWhatTheyPointTo) {
     const fs::path mod = disk / "game/mods/Sample";
     make_sample_mod(mod, disk / "outside");
     fs::create_directory_symlink(disk / "outside", mod / "lua" / "deep" / "to_outside_dir");
+    // Links are the subject here; a read-only folder would stop a user's removal.
+    fs::permissions(mod / "locked", fs::perms::owner_all, fs::perm_options::add);
     const TreeSignature outside_before = signature_of(disk / "outside");
 
     EXPECT_FALSE(remove_tree(mod));

@@ -1,6 +1,7 @@
 #include "fileops/tree_removal.h"
 
 #include "fileops/path_checks.h"
+#include "fileops/posix/folder_rights.h"
 #include "fileops/posix/mount_identity.h"
 #include "fileops/posix/unique_fd.h"
 #include "fileops/posix/walk_path.h"
@@ -181,15 +182,9 @@ private:
     }
 
     // Gives the sub-folder `name` of `parent` rights to be listed, when allowed. The
-    // change never follows a link, so a folder swapped for one in the meantime cannot
-    // pass it on to whatever the link points to.
+    // change reaches only that folder, never a link or file swapped in meanwhile.
     bool grant_access_at(int parent, const std::string& name) {
-        struct stat st {};
-        const bool granted =
-            make_writable_ && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISDIR(st.st_mode) &&
-            ::fchmodat(parent, name.c_str(), (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) ==
-                0;
+        const bool granted = make_writable_ && grant_folder_rights_at(parent, name.c_str());
         errno = EACCES;
         return granted;
     }

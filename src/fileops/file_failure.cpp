@@ -23,6 +23,8 @@ public:
             return "A folder cannot be moved into itself";
         case FileErrc::mount_point:
             return "A mount point is left alone";
+        case FileErrc::changed_since_copy:
+            return "Changed while the mod was moved, so it was left in place";
         }
         return "Unknown failure";
     }

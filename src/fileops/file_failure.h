@@ -23,6 +23,7 @@ enum class FileErrc {
     dot_entry,             // a path ending in "." or "..", which names no folder of its own
     into_itself,           // a move whose target lies inside the folder moved
     mount_point,           // another file system mounted inside, never entered
+    changed_since_copy,    // written while its folder was moved; left in place
 };
 
 const std::error_category& file_category();

@@ -38,7 +38,7 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
         remove_created_folders(copy.parents_created);
         return move;
     }
-    move.failures = remove_tree(source, ReadOnlyFolders::MakeWritable);
+    move.failures = remove_copied(source, copy.copied);
     if (!move.failures.empty()) {
         move.outcome = MoveOutcome::copied_source_remains;
     }

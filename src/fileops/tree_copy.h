@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileops/copy_record.h"
 #include "fileops/file_failure.h"
 
 #include <filesystem>
@@ -15,6 +16,8 @@ struct TreeCopy {
     std::vector<std::filesystem::path> parents_created;
     // Every entry that could not be copied.
     FileFailures failures;
+    // What was copied, as it was when copied.
+    CopyRecord copied;
 };
 
 // Copies the folder `source` to the new folder `target`, creating missing parents

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileops/copy_record.h"
 #include "fileops/file_failure.h"
 
 #include <filesystem>
@@ -19,5 +20,11 @@ namespace corvane::fileops {
 enum class ReadOnlyFolders { Fail, MakeWritable };
 FileFailures remove_tree(const std::filesystem::path& path,
                          ReadOnlyFolders read_only = ReadOnlyFolders::Fail);
+
+// Removes from the folder at `path`, which a copy has just been made of, only what
+// that copy took and what has not changed since (same kind; files of the same size
+// and modification time; folders once empty). Everything else stays and is reported
+// as left in place. Read-only folders are made writable as with MakeWritable.
+FileFailures remove_copied(const std::filesystem::path& path, const CopyRecord& copied);
 
 } // namespace corvane::fileops

@@ -1,12 +1,17 @@
 #include "fileops/folder_move.h"
+#include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
 
+#include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // Cases only Linux can stage: mounts, owners and a full file system. Most need root
@@ -145,6 +150,66 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_EQ(move.failures[0].error, std::errc::no_space_on_device);
     EXPECT_EQ(move.failures[0].path, target / "lua/main.lua");
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
+}
+
+// After a complete copy, the source goes only where it is still what was copied.
+TEST(RemoveCopied, LeavesWhatChangedOrAppearedSinceTheCopy) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    make_sample_mod(mod);
+    const TreeCopy copy = copy_tree(mod, disk / "mods_disabled/Sample");
+    ASSERT_TRUE(copy.failures.empty());
+    write_file(mod / "lua/saved_meanwhile.txt", "new");
+    write_file(mod / "mod.txt", "{ \"name\": \"Sample\", \"version\": 2 }");
+    make_folders(mod / "empty/made_meanwhile");
+
+    const FileFailures left = remove_copied(mod, copy.copied);
+
+    std::set<fs::path> named;
+    for (const FileFailure& failure : left) {
+        EXPECT_EQ(failure.error, FileErrc::changed_since_copy) << failure.path;
+        named.insert(failure.path);
+    }
+    EXPECT_EQ(named, (std::set<fs::path>{mod / "lua/saved_meanwhile.txt", mod / "mod.txt",
+                                         mod / "empty/made_meanwhile"}));
+    EXPECT_EQ(read_file(mod / "lua/saved_meanwhile.txt"), "new");
+    EXPECT_FALSE(entry_exists(mod / "lua/main.lua"));
+    EXPECT_FALSE(entry_exists(mod / "lua/deep"));
+}
+
+// A tool saving into the mod's folder while it moves loses nothing: every file it
+// wrote and closed is at the source or at the target.
+TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    make_sample_mod(mod);
+    for (int i = 0; i < 300; ++i) {
+        write_file(mod / "bulk" / std::to_string(i), std::string(512, 'b'));
+    }
+    make_folders(mod / "saves");
+    const fs::path target = disk / "mods_disabled/Sample";
+    std::atomic<bool> stop{false};
+    std::vector<std::string> written;
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i) {
+            const std::string name = "save" + std::to_string(i);
+            const int fd =
+                ::open((mod / "saves" / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0 && ::write(fd, "x", 1) == 1 && ::close(fd) == 0) {
+                written.push_back(name);
+            }
+        }
+    });
+    const FolderMove move = move_folder(mod, target, refused);
+    stop = true;
+    writer.join();
+
+    EXPECT_NE(move.outcome, MoveOutcome::not_moved);
+    int lost = 0;
+    for (const std::string& name : written) {
+        lost += entry_exists(mod / "saves" / name) || entry_exists(target / "saves" / name) ? 0 : 1;
+    }
+    EXPECT_EQ(lost, 0) << "of " << written.size() << " files written during the move";
 }
 
 } // namespace

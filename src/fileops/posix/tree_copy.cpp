@@ -1,6 +1,7 @@
 #include "fileops/tree_copy.h"
 
 #include "fileops/parent_folders.h"
+#include "fileops/posix/entry_state.h"
 #include "fileops/posix/file_data_copy.h"
 #include "fileops/posix/mount_identity.h"
 #include "fileops/posix/stat_times.h"
@@ -113,9 +114,13 @@ private:
         } else {
             result_.failures.push_back({make_error_code(FileErrc::unsupported_entry),
                                         path_in_walk(source_, stack_, name)});
+            return;
         }
         if (error) {
             fail(error.number, path_in_walk(error.at_target ? target_ : source_, stack_, name));
+        } else {
+            // As it was before its data was read: a change during the copy shows.
+            result_.copied.add(st.st_dev, st.st_ino, entry_state(st));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "fileops/tree_removal.h"
 
 #include "fileops/path_checks.h"
+#include "fileops/posix/entry_state.h"
 #include "fileops/posix/folder_rights.h"
 #include "fileops/posix/mount_identity.h"
 #include "fileops/posix/unique_fd.h"
@@ -22,9 +23,9 @@ namespace {
 // keeps its own stack, so deep trees cost heap, not call stack.
 class TreeRemoval {
 public:
-    TreeRemoval(fs::path top, ReadOnlyFolders read_only)
+    TreeRemoval(fs::path top, ReadOnlyFolders read_only, const CopyRecord* only = nullptr)
         : top_(without_trailing_separators(top)),
-          make_writable_(read_only == ReadOnlyFolders::MakeWritable) {}
+          make_writable_(read_only == ReadOnlyFolders::MakeWritable), only_(only) {}
 
     FileFailures run() {
         struct stat st {};
@@ -51,26 +52,38 @@ private:
             return;
         }
         const std::string name = top_.filename().string();
-        if (!enter(parent.get(), name)) {
-            return;
+        for (int pass = 1; enter(parent.get(), name, pass); ++pass) {
+            walk();
+            if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
+                return;
+            }
+            if (!worth_another_pass(errno, 0, pass)) {
+                note_folder_left(errno, top_, 0);
+                return;
+            }
         }
-        walk();
-        if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0) {
-            note_folder_left(errno, top_, 0);
-        }
+    }
+
+    // Some file systems (network ones among them) skip entries when a listing is
+    // read while its entries are removed; a folder found not empty, for no failure
+    // inside it, is read again a few times before it is reported.
+    bool worth_another_pass(int error_number, std::size_t failures_before, int pass) const {
+        constexpr int kPasses = 3;
+        return error_number == ENOTEMPTY && failures_.size() == failures_before && pass < kPasses;
     }
 
     struct Level {
         UniqueDir dir;
         std::string name;            // the folder's name in the level above
         std::size_t failures_before; // failures reported before the walk entered it
+        int pass;                    // how many times this folder has been read
     };
 
     fs::path path_of(const std::string& name = {}) const {
         return path_in_walk(top_, stack_, name);
     }
 
-    bool enter(int parent, const std::string& name) {
+    bool enter(int parent, const std::string& name, int pass) {
         UniqueFd fd = open_folder_at(parent, name.c_str());
         if (!fd && errno == EACCES && grant_access_at(parent, name)) {
             fd = open_folder_at(parent, name.c_str());
@@ -85,7 +98,7 @@ private:
             note(errno, top_);
             return false;
         }
-        stack_.push_back({std::move(dir), name, failures_.size()});
+        stack_.push_back({std::move(dir), name, failures_.size(), pass});
         return true;
     }
 
@@ -109,6 +122,10 @@ private:
 
     void remove_entry(const Level& level, const std::string& name, unsigned char type) {
         const int fd = level.dir.fd();
+        if (only_ && !copied_as_is(fd, name, type)) {
+            failures_.push_back({make_error_code(FileErrc::changed_since_copy), path_of(name)});
+            return;
+        }
         if (type == DT_UNKNOWN) {
             struct stat st {};
             type = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)
@@ -149,7 +166,18 @@ private:
             note(errno, path_of(name));
             return;
         }
-        stack_.push_back({std::move(dir), name, failures_.size()});
+        stack_.push_back({std::move(dir), name, failures_.size(), 1});
+    }
+
+    // Whether the entry is one the copy took and unchanged since; sets `type` from
+    // what is there now.
+    bool copied_as_is(int fd, const std::string& name, unsigned char& type) const {
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            return false;
+        }
+        type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        return only_->unchanged(st.st_dev, st.st_ino, entry_state(st));
     }
 
     // Closes the finished folder and removes it from the level above.
@@ -160,9 +188,29 @@ private:
         if (stack_.empty()) {
             return; // the top folder is removed by run()
         }
-        if (unlink_at(stack_.back().dir.fd(), finished.name, AT_REMOVEDIR) != 0) {
-            note_folder_left(errno, path_of(finished.name), finished.failures_before);
+        const int parent = stack_.back().dir.fd();
+        if (unlink_at(parent, finished.name, AT_REMOVEDIR) == 0) {
+            return;
         }
+        if (worth_another_pass(errno, finished.failures_before, finished.pass)) {
+            read_again(parent, finished);
+            return;
+        }
+        note_folder_left(errno, path_of(finished.name), finished.failures_before);
+    }
+
+    void read_again(int parent, const Level& folder) {
+        UniqueFd fd = open_folder_at(parent, folder.name.c_str());
+        if (fd && mount_identity(fd.get()) != mount_) {
+            failures_.push_back({make_error_code(FileErrc::mount_point), path_of(folder.name)});
+            return;
+        }
+        UniqueDir dir = stream_of(std::move(fd));
+        if (!dir.get()) {
+            note(errno, path_of(folder.name));
+            return;
+        }
+        stack_.push_back({std::move(dir), folder.name, folder.failures_before, folder.pass + 1});
     }
 
     // unlinkat, retried once after giving the folder `fd` write rights when allowed.
@@ -203,6 +251,7 @@ private:
 
     fs::path top_;
     bool make_writable_;
+    const CopyRecord* only_;  // when set, only what it holds, unchanged, is removed
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
     FileFailures failures_;
@@ -212,6 +261,10 @@ private:
 
 FileFailures remove_tree(const fs::path& path, ReadOnlyFolders read_only) {
     return TreeRemoval(path, read_only).run();
+}
+
+FileFailures remove_copied(const fs::path& path, const CopyRecord& copied) {
+    return TreeRemoval(path, ReadOnlyFolders::MakeWritable, &copied).run();
 }
 
 } // namespace corvane::fileops

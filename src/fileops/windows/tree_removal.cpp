@@ -38,7 +38,7 @@ public:
         } else if (!(top.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             fail({ERROR_DIRECTORY, std::system_category()}, top_);
         } else {
-            stack_.push_back({windows::FolderListing(top_), top_, 0});
+            stack_.push_back({windows::FolderListing(top_), top_, 0, 1});
             walk();
         }
         return std::move(failures_);
@@ -49,7 +49,10 @@ private:
         windows::FolderListing listing;
         std::wstring path;
         std::size_t failures_before; // failures reported before the walk entered it
+        int pass;                    // how many times this folder has been read
     };
+
+    static constexpr int kPasses = 3;
 
     void walk() {
         WIN32_FIND_DATAW entry;
@@ -62,13 +65,20 @@ private:
             if (level.listing.error()) {
                 fail(level.listing.error(), level.path);
             }
-            const std::wstring finished = std::move(level.path);
-            const bool inside_failed = failures_.size() > level.failures_before;
+            std::wstring finished = std::move(level.path);
+            const std::size_t failures_before = level.failures_before;
+            const int pass = level.pass;
             stack_.pop_back(); // closes the listing before the folder goes
             const std::error_code error = windows::remove_entry(finished, false);
-            // A folder that is not empty because something inside it could not be
-            // removed says nothing new.
-            if (error && !(error.value() == ERROR_DIR_NOT_EMPTY && inside_failed)) {
+            const bool not_empty = error.value() == ERROR_DIR_NOT_EMPTY;
+            const bool inside_failed = failures_.size() > failures_before;
+            // Some file systems skip entries when a listing is read while its entries
+            // are removed: a folder found not empty for no failure inside it is read
+            // again a few times. One left full by a failure inside says nothing new.
+            if (error && not_empty && !inside_failed && pass < kPasses) {
+                stack_.push_back(
+                    {windows::FolderListing(finished), finished, failures_before, pass + 1});
+            } else if (error && !(not_empty && inside_failed)) {
                 fail(error, finished);
             }
         }
@@ -77,7 +87,7 @@ private:
     void remove(const Level& level, const WIN32_FIND_DATAW& entry) {
         std::wstring path = windows::join(level.path, entry.cFileName);
         if (windows::is_real_folder(entry)) {
-            stack_.push_back({windows::FolderListing(path), std::move(path), failures_.size()});
+            stack_.push_back({windows::FolderListing(path), path, failures_.size(), 1});
             return;
         }
         const bool link = windows::is_link(entry);

@@ -110,4 +110,9 @@ private:
 
 FileFailures remove_tree(const fs::path& path, ReadOnlyFolders) { return TreeRemoval(path).run(); }
 
+// The copy on Windows keeps no record yet, so the whole source goes, as before.
+FileFailures remove_copied(const fs::path& path, const CopyRecord&) {
+    return TreeRemoval(path).run();
+}
+
 } // namespace corvane::fileops

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -210,6 +211,49 @@ TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
         lost += entry_exists(mod / "saves" / name) || entry_exists(target / "saves" / name) ? 0 : 1;
     }
     EXPECT_EQ(lost, 0) << "of " << written.size() << " files written during the move";
+}
+
+// A chain of `depth` folders named "d" below `root` with a file "leaf" at the bottom,
+// made through descriptors since its path is longer than any the system accepts.
+void make_deep_chain(const fs::path& root, int depth) {
+    fs::create_directories(root);
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int level = 0; level < depth && fd >= 0; ++level) {
+        ::mkdirat(fd, "d", 0755);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    ASSERT_GE(fd, 0);
+    const int leaf = ::openat(fd, "leaf", O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::write(leaf, "bottom", 6), 6);
+    ::close(leaf);
+    ::close(fd);
+}
+
+// Descriptors held stay bounded whatever the depth: at a low open-file limit a tree
+// far deeper than the limit still moves and goes.
+TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
+    // On tmpfs where there is one: removing a folder costs milliseconds on some disks.
+    Scratch disk(other_file_system().value_or(fs::temp_directory_path()));
+    constexpr int kDepth = 5000;
+    make_deep_chain(disk / "mods/Deep", kDepth);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit low = saved;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    const FolderMove move = move_folder(disk / "mods/Deep", disk / "mods_disabled/Deep", refused);
+    const bool gone = !entry_exists(disk / "mods/Deep");
+    const FileFailures removal = remove_tree(disk / "mods_disabled/Deep");
+
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(move.outcome, MoveOutcome::moved)
+        << (move.failures.empty() ? "" : move.failures[0].error.message());
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(removal.empty()) << removal.size() << " failures";
+    EXPECT_FALSE(entry_exists(disk / "mods_disabled/Deep"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "fileops/parent_folders.h"
 #include "fileops/posix/entry_state.h"
 #include "fileops/posix/file_data_copy.h"
+#include "fileops/posix/folder_entries.h"
 #include "fileops/posix/mount_identity.h"
 #include "fileops/posix/stat_times.h"
 #include "fileops/posix/unique_fd.h"
@@ -59,47 +60,76 @@ public:
     }
 
 private:
+    // Descriptors held at most, two a level, whatever the depth: a level let go of is
+    // found again through ".." from the level below, and checked to be the same.
+    static constexpr std::size_t kOpenLevels = 24;
+
     struct Level {
-        UniqueDir source;
+        UniqueFd source; // both closed while the level is out of the window
         UniqueFd target;
+        FolderIdentity source_id;
+        FolderIdentity target_id;
         struct stat st;
         std::string name;
+        std::vector<FolderEntry> entries;
+        std::size_t next = 0;
     };
 
     void push(UniqueFd source, UniqueFd target, const struct stat& st, std::string name) {
-        UniqueDir dir = stream_of(std::move(source));
-        if (!dir.get()) {
-            const int error = errno;
+        Level level{std::move(source), std::move(target), {}, {}, st, std::move(name), {}, 0};
+        int error = identify(level.source.get(), level.source_id);
+        error = error ? error : identify(level.target.get(), level.target_id);
+        error = error ? error : read_folder_entries(level.source.get(), level.entries);
+        if (error != 0) {
             const bool top = stack_.empty();
-            fail(error, top ? source_ : path_in_walk(source_, stack_, name));
-            finish_folder(target.get(), st, top ? target_ : path_in_walk(target_, stack_, name));
+            fail(error, top ? source_ : path_in_walk(source_, stack_, level.name));
+            finish_folder(level.target.get(), st,
+                          top ? target_ : path_in_walk(target_, stack_, level.name));
             return;
         }
-        stack_.push_back({std::move(dir), std::move(target), st, std::move(name)});
+        stack_.push_back(std::move(level));
+        if (stack_.size() - first_open_ > kOpenLevels) {
+            stack_[first_open_].source.reset();
+            stack_[first_open_++].target.reset();
+        }
     }
 
     void walk() {
         while (!stack_.empty()) {
             Level& level = stack_.back();
-            errno = 0;
-            const dirent* entry = ::readdir(level.source.get());
-            if (entry) {
-                if (!is_dot_or_dot_dot(entry->d_name)) {
-                    copy_entry(level, entry->d_name);
-                }
+            if (level.next < level.entries.size()) {
+                const std::string name = level.entries[level.next++].name;
+                copy_entry(level, name);
                 continue;
             }
-            if (errno != 0) {
-                fail(errno, path_in_walk(source_, stack_));
-            }
-            const fs::path target_path = path_in_walk(target_, stack_);
-            finish_folder(level.target.get(), level.st, target_path);
-            stack_.pop_back();
+            finish_folder(level.target.get(), level.st, path_in_walk(target_, stack_));
+            leave();
         }
     }
 
+    // Closes the finished level, opening the one above again if the walk had let go
+    // of it; a tree that moved meanwhile stops the copy.
+    void leave() {
+        Level finished = std::move(stack_.back());
+        stack_.pop_back();
+        first_open_ = std::min(first_open_, stack_.size());
+        if (stack_.empty() || stack_.back().source) {
+            return;
+        }
+        Level& parent = stack_.back();
+        parent.source.reset(reopen_parent(finished.source.get(), parent.source_id));
+        const int source_error = parent.source ? 0 : errno;
+        parent.target.reset(reopen_parent(finished.target.get(), parent.target_id));
+        if (!parent.source || !parent.target) {
+            fail(source_error ? source_error : errno, path_in_walk(source_, stack_));
+            stack_.clear();
+            return;
+        }
+        first_open_ = stack_.size() - 1;
+    }
+
     void copy_entry(const Level& level, const std::string& name) {
-        const int from = level.source.fd();
+        const int from = level.source.get();
         const int to = level.target.get();
         struct stat st {};
         EntryError error;
@@ -125,7 +155,7 @@ private:
     }
 
     EntryError copy_folder(const Level& level, const std::string& name, const struct stat& st) {
-        UniqueFd source = open_folder_at(level.source.fd(), name.c_str());
+        UniqueFd source = open_folder_at(level.source.get(), name.c_str());
         if (!source) {
             return source_error(errno);
         }
@@ -164,6 +194,7 @@ private:
     fs::path target_;
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
+    std::size_t first_open_ = 0; // levels below this index have let go of their folders
     TreeCopy result_;
 };
 

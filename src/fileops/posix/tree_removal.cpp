@@ -2,6 +2,7 @@
 
 #include "fileops/path_checks.h"
 #include "fileops/posix/entry_state.h"
+#include "fileops/posix/folder_entries.h"
 #include "fileops/posix/folder_rights.h"
 #include "fileops/posix/mount_identity.h"
 #include "fileops/posix/unique_fd.h"
@@ -20,7 +21,9 @@ namespace {
 
 // Walks a tree through folder descriptors, never by path, so a folder swapped for a
 // link while the removal runs is met as a link and unlinked, not entered. The walk
-// keeps its own stack, so deep trees cost heap, not call stack.
+// keeps its own stack, so deep trees cost heap, not call stack, and holds at most
+// kOpenLevels descriptors whatever the depth: a folder let go of is found again
+// through ".." from the folder below it, and checked to be the same folder.
 class TreeRemoval {
 public:
     TreeRemoval(fs::path top, ReadOnlyFolders read_only, const CopyRecord* only = nullptr)
@@ -44,6 +47,19 @@ public:
     }
 
 private:
+    static constexpr std::size_t kOpenLevels = 48;
+    static constexpr int kPasses = 3;
+
+    struct Level {
+        UniqueFd fd;             // closed while the level is out of the window
+        FolderIdentity identity; // to recognise the folder when opened again
+        std::string name;        // the folder's name in the level above
+        std::vector<FolderEntry> entries;
+        std::size_t next = 0;        // the first entry not yet removed
+        std::size_t failures_before; // failures reported before the walk entered it
+        int pass;                    // how many times this folder has been read
+    };
+
     void remove_top() {
         const fs::path parent_path = top_.has_parent_path() ? top_.parent_path() : fs::path(".");
         UniqueFd parent(::open(parent_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -52,7 +68,12 @@ private:
             return;
         }
         const std::string name = top_.filename().string();
-        for (int pass = 1; enter(parent.get(), name, pass); ++pass) {
+        UniqueFd top = open_child(parent.get(), name, top_);
+        if (!top) {
+            return;
+        }
+        mount_ = mount_identity(top.get());
+        for (int pass = 1; top && enter(std::move(top), name, 0, pass); ++pass) {
             walk();
             if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
                 return;
@@ -61,67 +82,56 @@ private:
                 note_folder_left(errno, top_, 0);
                 return;
             }
+            top = open_child(parent.get(), name, top_);
         }
     }
-
-    // Some file systems (network ones among them) skip entries when a listing is
-    // read while its entries are removed; a folder found not empty, for no failure
-    // inside it, is read again a few times before it is reported.
-    bool worth_another_pass(int error_number, std::size_t failures_before, int pass) const {
-        constexpr int kPasses = 3;
-        return error_number == ENOTEMPTY && failures_.size() == failures_before && pass < kPasses;
-    }
-
-    struct Level {
-        UniqueDir dir;
-        std::string name;            // the folder's name in the level above
-        std::size_t failures_before; // failures reported before the walk entered it
-        int pass;                    // how many times this folder has been read
-    };
 
     fs::path path_of(const std::string& name = {}) const {
         return path_in_walk(top_, stack_, name);
     }
 
-    bool enter(int parent, const std::string& name, int pass) {
+    // Opens the folder `name` of `parent` without following a link, giving it rights
+    // to be listed first when allowed and needed.
+    UniqueFd open_child(int parent, const std::string& name, const fs::path& path) {
         UniqueFd fd = open_folder_at(parent, name.c_str());
         if (!fd && errno == EACCES && grant_access_at(parent, name)) {
             fd = open_folder_at(parent, name.c_str());
         }
         if (!fd) {
-            note(errno, top_);
+            note(errno, path);
+        }
+        return fd;
+    }
+
+    bool enter(UniqueFd fd, const std::string& name, std::size_t failures_before, int pass) {
+        Level level{std::move(fd), {}, name, {}, 0, failures_before, pass};
+        const int error = identify(level.fd.get(), level.identity) != 0
+                              ? errno
+                              : read_folder_entries(level.fd.get(), level.entries);
+        if (error != 0) {
+            note(error, path_of(name));
             return false;
         }
-        mount_ = mount_identity(fd.get());
-        UniqueDir dir = stream_of(std::move(fd));
-        if (!dir.get()) {
-            note(errno, top_);
-            return false;
+        stack_.push_back(std::move(level));
+        if (stack_.size() - first_open_ > kOpenLevels) {
+            stack_[first_open_++].fd.reset();
         }
-        stack_.push_back({std::move(dir), name, failures_.size(), pass});
         return true;
     }
 
     void walk() {
         while (!stack_.empty()) {
             Level& level = stack_.back();
-            errno = 0;
-            const dirent* entry = ::readdir(level.dir.get());
-            if (!entry) {
-                if (errno != 0) {
-                    note(errno, path_of());
-                }
+            if (level.next < level.entries.size()) {
+                const FolderEntry& entry = level.entries[level.next++];
+                remove_entry(level.fd.get(), entry.name, entry.type);
+            } else {
                 leave();
-                continue;
-            }
-            if (!is_dot_or_dot_dot(entry->d_name)) {
-                remove_entry(level, entry->d_name, entry->d_type);
             }
         }
     }
 
-    void remove_entry(const Level& level, const std::string& name, unsigned char type) {
-        const int fd = level.dir.fd();
+    void remove_entry(int fd, const std::string& name, unsigned char type) {
         if (only_ && !copied_as_is(fd, name, type)) {
             failures_.push_back({make_error_code(FileErrc::changed_since_copy), path_of(name)});
             return;
@@ -161,12 +171,7 @@ private:
             failures_.push_back({make_error_code(FileErrc::mount_point), path_of(name)});
             return;
         }
-        UniqueDir dir = stream_of(std::move(child));
-        if (!dir.get()) {
-            note(errno, path_of(name));
-            return;
-        }
-        stack_.push_back({std::move(dir), name, failures_.size(), 1});
+        enter(std::move(child), name, failures_.size(), 1);
     }
 
     // Whether the entry is one the copy took and unchanged since; sets `type` from
@@ -180,37 +185,44 @@ private:
         return only_->unchanged(st.st_dev, st.st_ino, entry_state(st));
     }
 
-    // Closes the finished folder and removes it from the level above.
+    // Closes the finished folder and removes it from the level above, which is opened
+    // again first if the walk had let go of it.
     void leave() {
         Level finished = std::move(stack_.back());
         stack_.pop_back();
-        finished.dir.reset();
+        first_open_ = std::min(first_open_, stack_.size());
         if (stack_.empty()) {
-            return; // the top folder is removed by run()
+            return; // the top folder is removed by remove_top()
         }
-        const int parent = stack_.back().dir.fd();
-        if (unlink_at(parent, finished.name, AT_REMOVEDIR) == 0) {
+        Level& parent = stack_.back();
+        if (!parent.fd) {
+            parent.fd.reset(reopen_parent(finished.fd.get(), parent.identity));
+            if (!parent.fd) {
+                note(errno, path_of());
+                stack_.clear(); // the tree moved: nothing more is safe to remove
+                return;
+            }
+            first_open_ = stack_.size() - 1;
+        }
+        finished.fd.reset();
+        if (unlink_at(parent.fd.get(), finished.name, AT_REMOVEDIR) == 0) {
             return;
         }
         if (worth_another_pass(errno, finished.failures_before, finished.pass)) {
-            read_again(parent, finished);
+            if (UniqueFd again =
+                    open_child(parent.fd.get(), finished.name, path_of(finished.name))) {
+                enter(std::move(again), finished.name, finished.failures_before, finished.pass + 1);
+            }
             return;
         }
         note_folder_left(errno, path_of(finished.name), finished.failures_before);
     }
 
-    void read_again(int parent, const Level& folder) {
-        UniqueFd fd = open_folder_at(parent, folder.name.c_str());
-        if (fd && mount_identity(fd.get()) != mount_) {
-            failures_.push_back({make_error_code(FileErrc::mount_point), path_of(folder.name)});
-            return;
-        }
-        UniqueDir dir = stream_of(std::move(fd));
-        if (!dir.get()) {
-            note(errno, path_of(folder.name));
-            return;
-        }
-        stack_.push_back({std::move(dir), folder.name, folder.failures_before, folder.pass + 1});
+    // Some file systems (network ones among them) do not show every entry at once;
+    // a folder found not empty, for no failure inside it, is read again a few times
+    // before it is reported.
+    bool worth_another_pass(int error_number, std::size_t failures_before, int pass) const {
+        return error_number == ENOTEMPTY && failures_.size() == failures_before && pass < kPasses;
     }
 
     // unlinkat, retried once after giving the folder `fd` write rights when allowed.
@@ -254,6 +266,7 @@ private:
     const CopyRecord* only_;  // when set, only what it holds, unchanged, is removed
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
+    std::size_t first_open_ = 0; // levels below this index have let go of their folder
     FileFailures failures_;
 };
 

@@ -16,3 +16,5 @@ fi
 CORVANE_TEST_TOOLS=1 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+# Run as root, the tests run once more as an unprivileged user.
+scripts/test-as-user.sh "$build_dir"

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -211,6 +212,44 @@ TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
         lost += entry_exists(mod / "saves" / name) || entry_exists(target / "saves" / name) ? 0 : 1;
     }
     EXPECT_EQ(lost, 0) << "of " << written.size() << " files written during the move";
+}
+
+std::string xattr_of(const fs::path& path, const char* name) {
+    char value[64] = {};
+    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value - 1);
+    return size < 0 ? "" : std::string(value, static_cast<std::size_t>(size));
+}
+
+// A copy keeps what cp -a keeps: names of one file stay one file, holes stay holes,
+// extended attributes stay.
+TEST(CopyKeeps, HardLinksHolesAndExtendedAttributes) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    write_file(mod / "data/original.bin", std::string(4096, 'o'));
+    ASSERT_EQ(::link((mod / "data/original.bin").c_str(), (mod / "second_name.bin").c_str()), 0);
+    const int sparse = ::open((mod / "sparse.bin").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::pwrite(sparse, "end", 3, 64 << 20), 3);
+    ::close(sparse);
+    const bool attributes =
+        ::setxattr((mod / "data/original.bin").c_str(), "user.corvane", "file", 4, 0) == 0 &&
+        ::setxattr((mod / "data").c_str(), "user.corvane", "folder", 6, 0) == 0;
+    const fs::path target = disk / "mods_disabled/Sample";
+
+    ASSERT_EQ(move_folder(mod, target, refused).outcome, MoveOutcome::moved);
+
+    struct stat first {
+    }, second{}, holes{};
+    ASSERT_EQ(::stat((target / "data/original.bin").c_str(), &first), 0);
+    ASSERT_EQ(::stat((target / "second_name.bin").c_str(), &second), 0);
+    EXPECT_EQ(first.st_ino, second.st_ino) << "two names became two files";
+    EXPECT_EQ(first.st_nlink, 2u);
+    ASSERT_EQ(::stat((target / "sparse.bin").c_str(), &holes), 0);
+    EXPECT_EQ(holes.st_size, (64 << 20) + 3);
+    EXPECT_LT(holes.st_blocks * 512, 1 << 20) << "the hole was filled";
+    if (attributes) {
+        EXPECT_EQ(xattr_of(target / "data/original.bin", "user.corvane"), "file");
+        EXPECT_EQ(xattr_of(target / "data", "user.corvane"), "folder");
+    }
 }
 
 // A chain of `depth` folders named "d" below `root` with a file "leaf" at the bottom,

@@ -1,7 +1,9 @@
+#include "fileops/posix/extended_attributes.h"
 #include "fileops/posix/file_data_copy.h"
 #include "fileops/posix/stat_times.h"
 #include "fileops/posix/unique_fd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <vector>
@@ -20,6 +22,40 @@ EntryError data_error(int number) {
 // Asked each time: a process may change who it is between copies.
 bool owned_as_made(const struct stat& st) {
     return st.st_uid == ::geteuid() && st.st_gid == ::getegid();
+}
+
+// Copies only the parts of `in` that hold data, so holes stay holes, then sets the
+// size, which makes any hole at the end.
+int copy_sparse_data(int in, int out, off_t size) {
+    std::vector<char> buffer(1 << 20);
+    off_t data = ::lseek(in, 0, SEEK_DATA);
+    while (data >= 0 && data < size) {
+        const off_t hole = ::lseek(in, data, SEEK_HOLE);
+        if (hole < 0) {
+            return errno;
+        }
+        for (off_t at = data; at < hole;) {
+            const auto want = static_cast<std::size_t>(std::min<off_t>(hole - at, buffer.size()));
+            const ssize_t got = ::pread(in, buffer.data(), want, at);
+            if (got <= 0) {
+                return got < 0 ? errno : 0;
+            }
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t put = ::pwrite(out, buffer.data() + done,
+                                             static_cast<std::size_t>(got - done), at + done);
+                if (put < 0) {
+                    return errno;
+                }
+                done += put;
+            }
+            at += got;
+        }
+        data = ::lseek(in, hole, SEEK_DATA);
+    }
+    if (data < 0 && errno != ENXIO) {
+        return errno; // ENXIO: no data after this point
+    }
+    return ::ftruncate(out, size) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -51,8 +87,13 @@ EntryError copy_file_at(int from, int to, const char* name, const struct stat& s
     if (!out) {
         return target_error(errno);
     }
-    if (const int error = copy_file_data(in.get(), out.get(), st.st_size)) {
+    const bool sparse = st.st_blocks * 512 < st.st_size;
+    if (const int error = sparse ? copy_sparse_data(in.get(), out.get(), st.st_size)
+                                 : copy_file_data(in.get(), out.get(), st.st_size)) {
         return data_error(error);
+    }
+    if (const int error = copy_extended_attributes(in.get(), out.get())) {
+        return target_error(error);
     }
     if (const int error = keep_owner_and_mode(out.get(), st)) {
         return target_error(error);

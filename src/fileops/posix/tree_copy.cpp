@@ -2,6 +2,7 @@
 
 #include "fileops/parent_folders.h"
 #include "fileops/posix/entry_state.h"
+#include "fileops/posix/extended_attributes.h"
 #include "fileops/posix/file_data_copy.h"
 #include "fileops/posix/folder_entries.h"
 #include "fileops/posix/mount_identity.h"
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane::fileops {
@@ -83,7 +85,7 @@ private:
         if (error != 0) {
             const bool top = stack_.empty();
             fail(error, top ? source_ : path_in_walk(source_, stack_, level.name));
-            finish_folder(level.target.get(), st,
+            finish_folder(level.source.get(), level.target.get(), st,
                           top ? target_ : path_in_walk(target_, stack_, level.name));
             return;
         }
@@ -102,7 +104,8 @@ private:
                 copy_entry(level, name);
                 continue;
             }
-            finish_folder(level.target.get(), level.st, path_in_walk(target_, stack_));
+            finish_folder(level.source.get(), level.target.get(), level.st,
+                          path_in_walk(target_, stack_));
             leave();
         }
     }
@@ -138,7 +141,8 @@ private:
         } else if (S_ISDIR(st.st_mode)) {
             error = copy_folder(level, name, st);
         } else if (S_ISREG(st.st_mode)) {
-            error = copy_file_at(from, to, name.c_str(), st);
+            error = st.st_nlink > 1 ? copy_linked_file(from, to, name, st)
+                                    : copy_file_at(from, to, name.c_str(), st);
         } else if (S_ISLNK(st.st_mode)) {
             error = copy_link_at(from, to, name.c_str(), st);
         } else {
@@ -152,6 +156,22 @@ private:
             // As it was before its data was read: a change during the copy shows.
             result_.copied.add(st.st_dev, st.st_ino, entry_state(st));
         }
+    }
+
+    // A file with several names inside the mod keeps them: its first copy is made as
+    // usual, later names become links to it.
+    EntryError copy_linked_file(int from, int to, const std::string& name, const struct stat& st) {
+        const auto first = first_copies_.find({st.st_dev, st.st_ino});
+        if (first != first_copies_.end() &&
+            ::linkat(AT_FDCWD, first->second.c_str(), to, name.c_str(), 0) == 0) {
+            return {};
+        }
+        const EntryError error = copy_file_at(from, to, name.c_str(), st);
+        if (!error && first == first_copies_.end()) {
+            first_copies_.emplace(FileKey{st.st_dev, st.st_ino},
+                                  path_in_walk(target_, stack_, name));
+        }
+        return error;
     }
 
     EntryError copy_folder(const Level& level, const std::string& name, const struct stat& st) {
@@ -177,9 +197,11 @@ private:
 
     // Owners, modes and times of a folder are set once its contents are in place, since
     // writing into it changes its time and a read-only mode would stop the writing.
-    void finish_folder(int target, const struct stat& st, const fs::path& target_path) {
+    void finish_folder(int source, int target, const struct stat& st, const fs::path& target_path) {
         const auto times = file_times(st);
-        if (const int error = keep_owner_and_mode(target, st)) {
+        if (const int error = copy_extended_attributes(source, target)) {
+            fail(error, target_path);
+        } else if (const int error = keep_owner_and_mode(target, st)) {
             fail(error, target_path);
         } else if (::futimens(target, times.data()) != 0) {
             fail(errno, target_path);
@@ -193,6 +215,17 @@ private:
     fs::path source_;
     fs::path target_;
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
+    struct FileKey {
+        dev_t device;
+        ino_t inode;
+        bool operator==(const FileKey&) const = default;
+    };
+    struct FileKeyHash {
+        std::size_t operator()(const FileKey& key) const {
+            return std::hash<std::uint64_t>()(key.inode * 0x9E3779B97F4A7C15ULL ^ key.device);
+        }
+    };
+    std::unordered_map<FileKey, fs::path, FileKeyHash> first_copies_; // files with more names
     std::vector<Level> stack_;
     std::size_t first_open_ = 0; // levels below this index have let go of their folders
     TreeCopy result_;

@@ -4,14 +4,8 @@
 #   registry_test.sh WINE PROBE WORK_DIR
 set -euo pipefail
 wine=$1 probe=$2 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8
-wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
+source "$(dirname "$0")/wine_prefix.sh"
+start_wine_prefix "$wine" "$work"
 
 reg() { "$wine" reg add "$@" /f >/dev/null 2>&1; }
 # HKCU: a plain string, and a number that must be skipped.

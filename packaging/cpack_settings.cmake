@@ -6,9 +6,13 @@ set(CPACK_PACKAGE_NAME "corvane")
 set(CPACK_PACKAGE_VENDOR "The Corvane developers")
 set(CPACK_PACKAGE_CONTACT "The Corvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CORVANE_SUMMARY}")
+# The Debian package shows it below the summary.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Corvane finds the PAYDAY 2 folder through Steam, lists every installed mod\n"
+    "(BLT and SuperBLT mods, mod overrides and BeardLib maps), enables and\n"
+    "disables mods by moving their folders, and deletes mods after asking.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${CORVANE_HOMEPAGE}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Corvane")
-set(CPACK_PACKAGE_EXECUTABLES "corvane" "Corvane")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -28,12 +32,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# CPack puts the summary on the first line of the description by itself.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Corvane finds the PAYDAY 2 folder through Steam, lists every installed mod\n"
-    "(BLT and SuperBLT mods, mod overrides and BeardLib maps), enables and\n"
-    "disables mods by moving their folders, and deletes mods after asking.")
-string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 
 set(CPACK_SOURCE_GENERATOR "TGZ")
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "corvane-${PROJECT_VERSION}")

@@ -15,21 +15,8 @@ build_dir=$1
 work=$2
 app_id=$3
 check=$4
-
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-need() {
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null ||
-            skip "$tool is missing (scripts/setup.sh installs it with CORVANE_TEST_TOOLS=1)"
-    done
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
 
 the_deb() {
     local debs=("$work"/deb/corvane_*.deb)

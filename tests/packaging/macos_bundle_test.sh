@@ -6,11 +6,9 @@ plist=$1
 icons=$2
 app_id=$3
 version=$4
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-command -v xmllint >/dev/null || { echo "SKIPPED: xmllint is missing (package libxml2-utils)"; exit 77; }
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
+need xmllint
 
 xmllint --noout "$plist" || fail "Info.plist is not well-formed"
 value() {
@@ -24,6 +22,7 @@ value() {
 icon=$(value CFBundleIconFile)
 [ -f "$icons/$icon" ] || fail "the bundle's icon $icon is not in $icons"
 [ "$(head -c 4 "$icons/$icon")" = icns ] || fail "$icon is not an icns file"
+# shellcheck disable=SC2016 # a literal ${ is what is looked for
 if grep -n '@[A-Z_]*@\|\${' "$plist"; then
     fail "Info.plist has values left unset (above)"
 fi

@@ -7,13 +7,10 @@ rc=$1
 manifest=$2
 work=$3
 version=$4
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-windres=$(command -v x86_64-w64-mingw32-windres) ||
-    { echo "SKIPPED: x86_64-w64-mingw32-windres is missing (package binutils-mingw-w64-x86-64)"; exit 77; }
-command -v xmllint >/dev/null || { echo "SKIPPED: xmllint is missing (package libxml2-utils)"; exit 77; }
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
+need x86_64-w64-mingw32-windres xmllint
+windres=x86_64-w64-mingw32-windres
 
 rm -rf "$work"
 mkdir -p "$work"

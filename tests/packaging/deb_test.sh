@@ -20,7 +20,9 @@ source "$(dirname "$0")/checks.sh"
 
 the_deb() {
     local debs=("$work"/deb/corvane_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $work/deb"
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "expected one package in $work/deb"
+    fi
     echo "${debs[0]}"
 }
 
@@ -35,7 +37,7 @@ expected_files() {
     done
 }
 
-# The value of `key` in the [Desktop Entry] group of a desktop file.
+# The value of a key in a desktop file (Corvane's has the one group).
 desktop_value() {
     sed -n "s/^$2=//p" "$1" | head -n 1
 }
@@ -59,8 +61,9 @@ start_from_menu_entry() {
     local command
     command=$(desktop_value "$desktop" Exec)
     [ -n "$command" ] || fail "the desktop entry has no Exec line"
-    local home
-    home=$(mktemp -d)
+    local home=$work/home-$check
+    rm -rf "$home"
+    mkdir -p "$home"
     # shellcheck disable=SC2016 # expanded by the inner shell
     HOME=$home PATH=$path WM_CLASS_WANTED=$(desktop_value "$desktop" StartupWMClass) \
         xvfb-run --auto-servernum --server-args="-screen 0 1400x1050x24" bash -c '
@@ -78,7 +81,6 @@ start_from_menu_entry() {
             fail "the window class is not the StartupWMClass of the desktop entry ($WM_CLASS_WANTED)"
         [[ $icon == "_NET_WM_ICON "[1-9]*x[1-9]* ]] || fail "the window has no icon"
     ' "$command"
-    rm -rf "$home"
 }
 
 case "$check" in

@@ -14,7 +14,9 @@ mkdir -p "$work"
 cpack --config "$build_dir/CPackSourceConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack could not make the source archive"; }
 archives=("$work"/corvane-*.tar.gz)
-[ ${#archives[@]} -eq 1 ] && [ -f "${archives[0]}" ] || fail "expected one archive in $work"
+if [ ${#archives[@]} -ne 1 ] || [ ! -f "${archives[0]}" ]; then
+    fail "expected one archive in $work"
+fi
 listing=$(tar -tzf "${archives[0]}")
 top=$(basename "${archives[0]}" .tar.gz)
 echo "${archives[0]}: $(echo "$listing" | wc -l) entries"

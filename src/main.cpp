@@ -2,10 +2,20 @@
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Desktops match the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString& name : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(name));
+    }
+    QApplication::setWindowIcon(icon);
     QWidget window;
     corvane::QtDialogs dialogs(&window);
     corvane::SystemPlatform platform;

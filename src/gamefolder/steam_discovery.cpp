@@ -22,9 +22,22 @@ std::vector<fs::path> candidate_roots(OsFamily family, const fs::path& home,
         roots.emplace_back("C:/Program Files/Steam");
         return roots;
     }
-    case OsFamily::Linux:
-        return {home / ".steam" / "steam", home / ".steam" / "root",
-                home / ".local" / "share" / "Steam"};
+    case OsFamily::Linux: {
+        // Steam as Flatpak and Snap keep their roots inside their sandbox's home;
+        // Debian's installer keeps the real one beside the usual links.
+        const fs::path flatpak = home / ".var" / "app" / "com.valvesoftware.Steam";
+        const fs::path snap = home / "snap" / "steam" / "common";
+        return {home / ".steam" / "steam",
+                home / ".steam" / "root",
+                home / ".local" / "share" / "Steam",
+                flatpak / ".local" / "share" / "Steam",
+                flatpak / ".steam" / "steam",
+                flatpak / ".steam" / "root",
+                home / ".steam" / "debian-installation",
+                snap / ".local" / "share" / "Steam",
+                snap / ".steam" / "steam",
+                snap / ".steam" / "root"};
+    }
     case OsFamily::MacOS:
         return {home / "Library" / "Application Support" / "Steam"};
     case OsFamily::Other:

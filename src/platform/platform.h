@@ -17,8 +17,10 @@ public:
 
     virtual OsFamily os_family() const = 0;
     virtual std::filesystem::path home_folder() const = 0;
-    // Starts `program` with `arguments`, without a shell and without waiting for it.
-    // Returns the system's description of a failure to start, or nothing.
+    // Starts `program` (the desktop's program that opens folders) with `arguments`,
+    // without a shell and without waiting for it. Returns the system's description
+    // of a failure to start, or nothing; a program that is not installed is named
+    // as a missing opener.
     virtual std::optional<QString> start_program(const QString& program,
                                                  const QStringList& arguments) = 0;
     // Asks the Windows shell to open `folder` with its default action. Returns the

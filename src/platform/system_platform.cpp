@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace corvane {
@@ -35,6 +36,11 @@ std::optional<QString> SystemPlatform::start_program(const QString& program,
     process.setArguments(arguments);
     if (process.startDetached()) {
         return std::nullopt;
+    }
+    // Desktops without an opener are common enough to deserve a plain sentence;
+    // Qt's own text only names the failed system call.
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        return QStringLiteral("No program to open folders was found (%1).").arg(program);
     }
     return process.errorString();
 }

@@ -1,3 +1,4 @@
+#include "gamefolder/detection.h"
 #include "gamefolder/steam_discovery.h"
 #include "gamefolder/text_file.h"
 #include "support/fake_steam.h"
@@ -40,6 +41,59 @@ TEST(FindSteamPaths, KeepsOnlyExistingRootsAndNeverResolvesLinks) {
     fs::create_directory_symlink(home / ".local/share/Steam", home / ".steam/steam");
     EXPECT_EQ(find_steam_paths(OsFamily::Linux, home.root(), no_registry),
               (std::vector<fs::path>{home / ".steam/steam", home / ".local/share/Steam"}));
+}
+
+// Steam's roots on Linux besides the usual three, in the order they are tried, each
+// with the way of installing Steam that puts it there.
+struct PackagedRoot {
+    const char* family;
+    std::string root;
+};
+const PackagedRoot kPackagedRoots[] = {
+    {"Flatpak", ".var/app/com.valvesoftware.Steam/.local/share/Steam"},
+    {"Flatpak", ".var/app/com.valvesoftware.Steam/.steam/steam"},
+    {"Flatpak", ".var/app/com.valvesoftware.Steam/.steam/root"},
+    {"Debian's installer", ".steam/debian-installation"},
+    {"Snap", "snap/steam/common/.local/share/Steam"},
+    {"Snap", "snap/steam/common/.steam/steam"},
+    {"Snap", "snap/steam/common/.steam/root"},
+};
+
+TEST(FindSteamPaths, OnLinuxTriesThePackagedRootsAfterTheUsualOnes) {
+    TempTree home;
+    std::vector<fs::path> expected;
+    for (const char* usual : {".steam/steam", ".steam/root", ".local/share/Steam"}) {
+        expected.push_back(home.make_dir(usual));
+    }
+    for (const PackagedRoot& packaged : kPackagedRoots) {
+        expected.push_back(home.make_dir(packaged.root));
+    }
+    EXPECT_EQ(find_steam_paths(OsFamily::Linux, home.root(), no_registry), expected);
+}
+
+TEST(FindSteamPaths, KeepsDebiansLinksBesideTheRootTheyLeadTo) {
+    // Debian's installer makes .steam/steam and .steam/root links to the real root.
+    TempTree home;
+    const fs::path real = home.make_dir(".steam/debian-installation");
+    fs::create_directory_symlink(real, home / ".steam/steam");
+    fs::create_directory_symlink(real, home / ".steam/root");
+    EXPECT_EQ(find_steam_paths(OsFamily::Linux, home.root(), no_registry),
+              (std::vector<fs::path>{home / ".steam/steam", home / ".steam/root", real}));
+}
+
+TEST(DetectionInPackagedSteam, FindsTheGameThroughTheRootsLibraryListAndManifest) {
+    for (const PackagedRoot& packaged : kPackagedRoots) {
+        TempTree home;
+        const fs::path root = home.make_dir(packaged.root);
+        const fs::path library = home.make_dir("Games/SteamLibrary");
+        home.write_file(packaged.root + "/steamapps/libraryfolders.vdf",
+                        library_list({root, library}));
+        home.write_file("Games/SteamLibrary/steamapps/appmanifest_218620.acf",
+                        manifest("PD2 Copy"));
+        const fs::path game = install_game(home, "Games/SteamLibrary/steamapps/common/PD2 Copy");
+        EXPECT_EQ(auto_detect_payday2(OsFamily::Linux, home.root(), no_registry), game)
+            << packaged.family << ": " << packaged.root;
+    }
 }
 
 TEST(FindSteamPaths, OnWindowsDropsDuplicatesRegardlessOfCaseAndSlashes) {

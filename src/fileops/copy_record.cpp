@@ -2,12 +2,12 @@
 
 namespace corvane::fileops {
 
-void CopyRecord::add(std::uint64_t device, std::uint64_t id, const State& state) {
-    entries_[{device, id}] = state;
+void CopyRecord::add(std::string key, const State& state) {
+    entries_.insert_or_assign(std::move(key), state);
 }
 
-bool CopyRecord::unchanged(std::uint64_t device, std::uint64_t id, const State& now) const {
-    const auto found = entries_.find({device, id});
+bool CopyRecord::unchanged(const std::string& key, const State& now) const {
+    const auto found = entries_.find(key);
     return found != entries_.end() && found->second == now;
 }
 

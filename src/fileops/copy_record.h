@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace corvane::fileops {
@@ -18,23 +19,15 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    void add(std::uint64_t device, std::uint64_t id, const State& state);
-    // Whether the entry `id` of `device` was copied and is still as it was then.
-    bool unchanged(std::uint64_t device, std::uint64_t id, const State& now) const;
+    // `key` names the entry for as long as the removal that follows needs it: its
+    // device and file number on POSIX, its path inside the tree on Windows.
+    void add(std::string key, const State& state);
+    // Whether the entry `key` was copied and is still as it was then.
+    bool unchanged(const std::string& key, const State& now) const;
     std::size_t size() const { return entries_.size(); }
 
 private:
-    struct Key {
-        std::uint64_t device;
-        std::uint64_t id;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<std::uint64_t>()(key.id * 0x9E3779B97F4A7C15ULL ^ key.device);
-        }
-    };
-    std::unordered_map<Key, State, KeyHash> entries_;
+    std::unordered_map<std::string, State> entries_;
 };
 
 } // namespace corvane::fileops

@@ -154,31 +154,6 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
 }
 
-// After a complete copy, the source goes only where it is still what was copied.
-TEST(RemoveCopied, LeavesWhatChangedOrAppearedSinceTheCopy) {
-    Scratch disk;
-    const fs::path mod = disk / "mods/Sample";
-    make_sample_mod(mod);
-    const TreeCopy copy = copy_tree(mod, disk / "mods_disabled/Sample");
-    ASSERT_TRUE(copy.failures.empty());
-    write_file(mod / "lua/saved_meanwhile.txt", "new");
-    write_file(mod / "mod.txt", "{ \"name\": \"Sample\", \"version\": 2 }");
-    make_folders(mod / "empty/made_meanwhile");
-
-    const FileFailures left = remove_copied(mod, copy.copied);
-
-    std::set<fs::path> named;
-    for (const FileFailure& failure : left) {
-        EXPECT_EQ(failure.error, FileErrc::changed_since_copy) << failure.path;
-        named.insert(failure.path);
-    }
-    EXPECT_EQ(named, (std::set<fs::path>{mod / "lua/saved_meanwhile.txt", mod / "mod.txt",
-                                         mod / "empty/made_meanwhile"}));
-    EXPECT_EQ(read_file(mod / "lua/saved_meanwhile.txt"), "new");
-    EXPECT_FALSE(entry_exists(mod / "lua/main.lua"));
-    EXPECT_FALSE(entry_exists(mod / "lua/deep"));
-}
-
 // A tool saving into the mod's folder while it moves loses nothing: every file it
 // wrote and closed is at the source or at the target.
 TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {

@@ -3,6 +3,7 @@
 #include "fileops/copy_record.h"
 #include "fileops/posix/stat_times.h"
 
+#include <string>
 #include <sys/stat.h>
 
 namespace corvane::fileops {
@@ -19,6 +20,14 @@ inline CopyRecord::State entry_state(const struct stat& st) {
         state.modified_ns = std::int64_t{modified.tv_sec} * 1000000000 + modified.tv_nsec;
     }
     return state;
+}
+
+// The key of an entry in a CopyRecord: its device and file number, which stay with
+// it whatever its name becomes.
+inline std::string entry_key(const struct stat& st) {
+    const std::uint64_t parts[2] = {static_cast<std::uint64_t>(st.st_dev),
+                                    static_cast<std::uint64_t>(st.st_ino)};
+    return std::string(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
 } // namespace corvane::fileops

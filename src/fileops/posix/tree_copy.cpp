@@ -154,7 +154,7 @@ private:
             fail(error.number, path_in_walk(error.at_target ? target_ : source_, stack_, name));
         } else {
             // As it was before its data was read: a change during the copy shows.
-            result_.copied.add(st.st_dev, st.st_ino, entry_state(st));
+            result_.copied.add(entry_key(st), entry_state(st));
         }
     }
 

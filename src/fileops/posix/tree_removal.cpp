@@ -182,7 +182,7 @@ private:
             return false;
         }
         type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
-        return only_->unchanged(st.st_dev, st.st_ino, entry_state(st));
+        return only_->unchanged(entry_key(st), entry_state(st));
     }
 
     // Closes the finished folder and removes it from the level above, which is opened

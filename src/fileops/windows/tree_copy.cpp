@@ -3,6 +3,7 @@
 #include "fileops/tree_copy.h"
 
 #include "fileops/path_checks.h"
+#include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/link_copy.h"
@@ -137,19 +138,26 @@ private:
         const std::wstring from = windows::join(level.source, entry.cFileName);
         const std::wstring to = windows::join(level.target, entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
+        std::error_code error;
+        std::wstring failed = from;
         if (windows::is_link(entry)) {
-            if (const std::error_code error = windows::copy_link(from, to)) {
-                fail(error, from);
-            }
+            error = windows::copy_link(from, to);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (::CreateDirectoryW(to.c_str(), nullptr)) {
                 push(from, to, entry); // `level` is not used after this
             } else {
-                fail(last_error(), to);
+                error = last_error();
+                failed = to;
             }
         } else if (!::CopyFileExW(from.c_str(), to.c_str(), nullptr, nullptr, nullptr,
                                   COPY_FILE_FAIL_IF_EXISTS)) {
-            fail(last_error(), from);
+            error = last_error();
+        }
+        if (error) {
+            fail(error, failed);
+        } else {
+            // As the listing showed it before it was copied: a change since shows.
+            result_.copied.add(windows::entry_key(from, source_), windows::entry_state(entry));
         }
     }
 

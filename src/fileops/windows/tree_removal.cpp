@@ -4,6 +4,7 @@
 
 #include "fileops/path_checks.h"
 #include "fileops/windows/entry_removal.h"
+#include "fileops/windows/entry_state.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/win_path.h"
 
@@ -21,8 +22,8 @@ namespace {
 // Windows, so there is nothing to grant.
 class TreeRemoval {
 public:
-    explicit TreeRemoval(const fs::path& top)
-        : given_(top), top_(windows::long_path(without_trailing_separators(top))) {}
+    explicit TreeRemoval(const fs::path& top, const CopyRecord* only = nullptr)
+        : given_(top), top_(windows::long_path(without_trailing_separators(top))), only_(only) {}
 
     FileFailures run() {
         // Checked before the path is made absolute, which would resolve the dots.
@@ -86,6 +87,11 @@ private:
 
     void remove(const Level& level, const WIN32_FIND_DATAW& entry) {
         std::wstring path = windows::join(level.path, entry.cFileName);
+        if (only_ &&
+            !only_->unchanged(windows::entry_key(path, top_), windows::entry_state(entry))) {
+            fail(make_error_code(FileErrc::changed_since_copy), path);
+            return;
+        }
         if (windows::is_real_folder(entry)) {
             stack_.push_back({windows::FolderListing(path), path, failures_.size(), 1});
             return;
@@ -102,6 +108,7 @@ private:
 
     fs::path given_;
     std::wstring top_;
+    const CopyRecord* only_; // when set, only what it holds, unchanged, is removed
     std::vector<Level> stack_;
     FileFailures failures_;
 };
@@ -110,9 +117,8 @@ private:
 
 FileFailures remove_tree(const fs::path& path, ReadOnlyFolders) { return TreeRemoval(path).run(); }
 
-// The copy on Windows keeps no record yet, so the whole source goes, as before.
-FileFailures remove_copied(const fs::path& path, const CopyRecord&) {
-    return TreeRemoval(path).run();
+FileFailures remove_copied(const fs::path& path, const CopyRecord& copied) {
+    return TreeRemoval(path, &copied).run();
 }
 
 } // namespace corvane::fileops

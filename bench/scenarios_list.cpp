@@ -41,7 +41,10 @@ struct Window {
         }
     }
     void use(const fs::path& game) {
-        corvane->game_path.set(QString::fromStdString(game.string()));
+        if (!corvane->set_game_folder(game, false)) {
+            std::fprintf(stderr, "could not adopt %s\n", game.c_str());
+            std::abort();
+        }
     }
     // Lets Qt lay the list out (first pass) and paint what changed (second pass) once,
     // as it would on screen, so the time covers what the user sees.
@@ -101,7 +104,7 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         [&] {
             disable_all();
             window.corvane->refresh_mods();
-            window.corvane->tree->selectAll();
+            window.corvane->tree()->selectAll();
         },
         [&] {
             window.corvane->enable_selected();

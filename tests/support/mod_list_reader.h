@@ -21,7 +21,7 @@ inline QStringList visible_rows(CorvaneHarness& h) {
 }
 
 inline QStringList counters(CorvaneHarness& h) {
-    return {h.app->enabled_count.get(), h.app->disabled_count.get(), h.app->total_count.get()};
+    return {h.app->enabled_count().get(), h.app->disabled_count().get(), h.app->total_count().get()};
 }
 
 // Selects the rows with these names as a user would: a click on the first, then

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,8 @@ QTreeView* Corvane::build_mod_list() {
     tree_->setSortingEnabled(true);
     connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Corvane::show_selection_details);
+    // A refresh drops the selection without a selection signal.
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &Corvane::show_selection_details);
     return tree_;
 }
 

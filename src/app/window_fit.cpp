@@ -3,7 +3,7 @@
 namespace corvane {
 
 WindowFit fit_window(QSize wanted, QSize minimum, QRect available) {
-    const QSize room = available.size() - QSize(0, kWindowFrameAllowance);
+    const QSize room = available.size() - kWindowFrameAllowance;
     if (available.isEmpty() || (wanted.width() <= room.width() && wanted.height() <= room.height())) {
         return {wanted, minimum, std::nullopt};
     }

@@ -15,7 +15,7 @@ struct WindowFit {
 
 // Room kept for the window's title bar and frame, which the size of its contents
 // leaves out.
-inline constexpr int kWindowFrameAllowance = 40;
+inline constexpr QSize kWindowFrameAllowance(16, 40);
 
 // The window's size and minimum size on a screen whose free area is `available`:
 // as wanted where it fits, else shrunk to the free area, frame included, and placed

@@ -62,6 +62,7 @@ void Corvane::show_selection_details() {
 void Corvane::show_problems(const std::vector<ModProblem>& problems) {
     model_->set_problems(problems);
     show_selection_details();
+    emit problems_shown();
 }
 
 } // namespace corvane

@@ -79,6 +79,10 @@ public:
     QTreeView* tree() const { return tree_; }
     QLineEdit* path_entry() const { return path_entry_; }
 
+signals:
+    // The marks of the last refresh are on the list.
+    void problems_shown();
+
 private:
     // Rebuilds the list; returns why a mod folder could not be listed, the one case
     // in which the action's own status text is not written afterwards.

@@ -42,7 +42,9 @@ void Corvane::open_game_folder() {
     }
 }
 
-std::optional<fs::path> Corvane::auto_detect_payday2() { return game_folder_.auto_detect_payday2(); }
+std::optional<fs::path> Corvane::auto_detect_payday2() {
+    return game_folder_.auto_detect_payday2();
+}
 
 void Corvane::handle_auto_detect() {
     const auto found = auto_detect_payday2();

@@ -63,8 +63,7 @@ std::vector<SelectedMod> Corvane::get_selected_mods() {
     selected.reserve(static_cast<std::size_t>(rows.size()));
     for (const QModelIndex& index : rows) {
         const int row = proxy_->mapToSource(index).row();
-        selected.push_back({row, model_->name_of(row), model_->type_of(row),
-                            model_->status_of(row),
+        selected.push_back({row, model_->name_of(row), model_->type_of(row), model_->status_of(row),
                             library_.listing().path(static_cast<std::size_t>(row))});
     }
     return selected;

@@ -19,13 +19,13 @@ std::vector<SelectedMod> Corvane::confirm_loader_folders(std::vector<SelectedMod
     std::vector<SelectedMod> go_on;
     for (SelectedMod& mod : mods) {
         const ModLocation* location = find_location(library_.mod_locations(), mod.type);
-        const auto folder = location && holds_blt_mods(*location) ? loader_folder(mod.name)
-                                                                  : std::nullopt;
-        if (folder && !dialogs_.ask_yes_no(
-                          QStringLiteral("Mod loader folder"),
-                          QStringLiteral("\"%1\" is the mod loader's own folder, not a mod. "
-                                         "%2\n\n%3 it anyway?")
-                              .arg(mod.name, loader_folder_role(*folder), action))) {
+        const auto folder =
+            location && holds_blt_mods(*location) ? loader_folder(mod.name) : std::nullopt;
+        if (folder &&
+            !dialogs_.ask_yes_no(QStringLiteral("Mod loader folder"),
+                                 QStringLiteral("\"%1\" is the mod loader's own folder, not a mod. "
+                                                "%2\n\n%3 it anyway?")
+                                     .arg(mod.name, loader_folder_role(*folder), action))) {
             kept.push_back(std::move(mod));
             continue;
         }

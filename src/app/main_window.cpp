@@ -20,7 +20,7 @@ namespace corvane {
 namespace {
 
 // Room for a mod's name, its mark's explanation and a few lines of its details.
-constexpr int kDetailsHeight = 150;
+constexpr int kDetailsHeight = 130;
 
 QLabel* add_label(QWidget* parent, QBoxLayout* layout, const QString& text, const char* style,
                   const char* object_name) {
@@ -173,8 +173,8 @@ QWidget* Corvane::build_toolbar() {
 }
 
 QTreeView* Corvane::build_mod_list() {
-    model_ = new ModListModel(library_, QColor(colors_.at("green")), QColor(colors_.at("red")),
-                              this);
+    model_ =
+        new ModListModel(library_, QColor(colors_.at("green")), QColor(colors_.at("red")), this);
     proxy_ = new ModListProxy(this);
     proxy_->setSourceModel(model_);
     problem_scan_ = new ProblemScan(this);

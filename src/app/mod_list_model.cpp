@@ -8,8 +8,8 @@
 
 namespace corvane {
 
-ModListModel::ModListModel(const ModLibrary& library, QColor enabled_colour,
-                           QColor disabled_colour, QObject* parent)
+ModListModel::ModListModel(const ModLibrary& library, QColor enabled_colour, QColor disabled_colour,
+                           QObject* parent)
     : QAbstractTableModel(parent), library_(library), enabled_colour_(enabled_colour),
       disabled_colour_(disabled_colour) {}
 

@@ -19,8 +19,8 @@ bool ModListProxy::filterAcceptsRow(int source_row, const QModelIndex& source_pa
     if (filter_.isEmpty()) {
         return true;
     }
-    for (const int column : {ModListModel::NameColumn, ModListModel::TypeColumn,
-                             ModListModel::StatusColumn}) {
+    for (const int column :
+         {ModListModel::NameColumn, ModListModel::TypeColumn, ModListModel::StatusColumn}) {
         const QString text =
             sourceModel()->index(source_row, column, source_parent).data().toString();
         if (text.contains(filter_, Qt::CaseInsensitive)) {

@@ -27,8 +27,9 @@ void ProblemScan::start(ModListing listing, std::vector<ModLocation> locations) 
     cancel();
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     watcher_.setFuture(QtConcurrent::run(
-        [listing = std::move(listing), locations = std::move(locations),
-         cancelled = cancelled_] { return find_problems(listing, locations, *cancelled); }));
+        [listing = std::move(listing), locations = std::move(locations), cancelled = cancelled_] {
+            return find_problems(listing, locations, *cancelled);
+        }));
 }
 
 } // namespace corvane

@@ -55,11 +55,12 @@ ModDefinition parse_mod_definition(QByteArrayView text) {
     QJsonDocument document = QJsonDocument::fromJson(bytes, &strict_error);
     if (strict_error.error != QJsonParseError::NoError) {
         QJsonParseError relaxed_error{};
-        document = QJsonDocument::fromJson(without_comments_and_trailing_commas(bytes),
-                                           &relaxed_error);
+        document =
+            QJsonDocument::fromJson(without_comments_and_trailing_commas(bytes), &relaxed_error);
         if (relaxed_error.error != QJsonParseError::NoError) {
-            definition.error = QStringLiteral("%1 at %2").arg(
-                strict_error.errorString(), place_of(text, strict_error.offset));
+            definition.error =
+                QStringLiteral("%1 at %2")
+                    .arg(strict_error.errorString(), place_of(text, strict_error.offset));
             return definition;
         }
         definition.relaxed = true;

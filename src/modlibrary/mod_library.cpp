@@ -42,9 +42,8 @@ std::variant<int, QString> ModLibrary::add_mods_to_tree(std::size_t location, bo
     return static_cast<int>(scan.mods.size());
 }
 
-std::variant<fs::path, SkippedMod> ModLibrary::move_target(const SelectedMod& mod,
-                                                           const fs::path& game_dir,
-                                                           bool enable) const {
+std::variant<fs::path, SkippedMod>
+ModLibrary::move_target(const SelectedMod& mod, const fs::path& game_dir, bool enable) const {
     const QString name = path_to_text(mod.path.filename());
     const ModLocation* location = find_location(locations_, mod.type);
     const QString already = enable ? QStringLiteral("Enabled") : QStringLiteral("Disabled");

@@ -27,7 +27,8 @@ ModProblem missing_definition(const fs::path& mod) {
     return {ProblemKind::NoDefinition, {}, {}};
 }
 
-void mark_same_names(const ModListing& listing, const std::map<QString, std::vector<std::size_t>>& by_name,
+void mark_same_names(const ModListing& listing,
+                     const std::map<QString, std::vector<std::size_t>>& by_name,
                      std::vector<ModProblem>& problems) {
     for (const auto& [name, ids] : by_name) {
         if (ids.size() < 2) {

@@ -18,8 +18,8 @@ TEST(BeardLibMain, TakesNameAndAuthorFromTheTopAndVersionFromItsUpdates) {
         {"a map as BeardLib documents it",
          R"(<table name="Bank Remix" author="Ann"><AssetUpdates id="123" provider="modworkshop" version="2.1"/></table>)",
          "Bank Remix", "Ann", "2.1"},
-        {"no update module: no version",
-         R"(<mod name="Skin"><Hooks directory="lua"/></mod>)", "Skin", "", ""},
+        {"no update module: no version", R"(<mod name="Skin"><Hooks directory="lua"/></mod>)",
+         "Skin", "", ""},
         {"an update module deeper down is another module's",
          R"(<table name="M"><Level><AssetUpdates version="9"/></Level></table>)", "M", "", ""},
         {"the first update module counts",
@@ -36,8 +36,8 @@ TEST(BeardLibMain, TakesNameAndAuthorFromTheTopAndVersionFromItsUpdates) {
 }
 
 TEST(BeardLibMain, SaysWhereAFileDoesNotParseAndKeepsWhatCameBefore) {
-    const BeardLibMain main =
-        parse_beardlib_main(QByteArrayView("<table name=\"Half\">\n  <AssetUpdates version=\"3\">\n</table>"));
+    const BeardLibMain main = parse_beardlib_main(
+        QByteArrayView("<table name=\"Half\">\n  <AssetUpdates version=\"3\">\n</table>"));
     ASSERT_TRUE(main.error);
     EXPECT_TRUE(main.error->contains("line 3")) << main.error->toStdString();
     EXPECT_EQ(main.name, "Half");

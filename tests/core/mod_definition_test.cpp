@@ -22,12 +22,12 @@ TEST(ModDefinition, ReadsTheFieldsAsTheModLoaderDoes) {
          false},
         {"a number where a text belongs is shown as written", R"({"name": "N", "version": 2.5})",
          "N", "2.5", false},
-        {"line comments and block comments", "{\n// who\n\"name\": \"C\", /* v */ \"version\": \"1\"}",
-         "C", "1", true},
+        {"line comments and block comments",
+         "{\n// who\n\"name\": \"C\", /* v */ \"version\": \"1\"}", "C", "1", true},
         {"a trailing comma in an object and a list",
          R"({"name": "T", "hooks": [{"hook_id": "x"},], "version": "3",})", "T", "3", true},
-        {"comment markers inside a string stay text", R"({"name": "a // b /* c */", "version": ",]"})",
-         "a // b /* c */", ",]", false},
+        {"comment markers inside a string stay text",
+         R"({"name": "a // b /* c */", "version": ",]"})", "a // b /* c */", ",]", false},
     };
     for (const Case& c : cases) {
         const ModDefinition definition = parse_mod_definition(QByteArrayView(c.text));

@@ -60,14 +60,15 @@ TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
     ModLibrary library;
     const auto failure = library.refresh(game.root());
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->contains(display_path(game / "assets/mod_overrides"))) << failure->toStdString();
+    EXPECT_TRUE(failure->contains(display_path(game / "assets/mod_overrides")))
+        << failure->toStdString();
     EXPECT_EQ(rows_of(library.listing()), (std::vector<std::string>{"One 0 enabled"}));
 }
 
 TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
     TempTree game;
-    for (const char* mod : {"mods/On", "mods/Taken", "mods_disabled/Taken", "mods/Gone",
-                            "mods_disabled/Off"}) {
+    for (const char* mod :
+         {"mods/On", "mods/Taken", "mods_disabled/Taken", "mods/Gone", "mods_disabled/Off"}) {
         game.make_dir(mod);
     }
     ModLibrary library;

@@ -71,8 +71,8 @@ TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
     game.make_dir("mods/logs");
     game.make_dir("mods/Saves");
     game.make_dir("mods_disabled/downloads");
-    game.make_dir("Maps/Map without main");          // maps need no mod.txt
-    game.make_dir("assets/mod_overrides/base");      // not the loader's: wrong folder
+    game.make_dir("Maps/Map without main");     // maps need no mod.txt
+    game.make_dir("assets/mod_overrides/base"); // not the loader's: wrong folder
 
     const std::map<std::string, std::string> expected = {
         {"mods/Good", "none"},

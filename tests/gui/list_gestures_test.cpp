@@ -25,9 +25,9 @@ QStringList column(CorvaneHarness& h, int index) {
 class ListGestures : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* mod : {"game/mods/beta", "game/mods/Alpha", "game/mods/Zulu",
-                                "game/mods_disabled/Gamma", "game/Maps/Delta",
-                                "game/Maps_disabled/epsilon"}) {
+        for (const char* mod :
+             {"game/mods/beta", "game/mods/Alpha", "game/mods/Zulu", "game/mods_disabled/Gamma",
+              "game/Maps/Delta", "game/Maps_disabled/epsilon"}) {
             disk.make_dir(mod);
         }
         h.window.show();
@@ -166,8 +166,8 @@ TEST_F(ListGestures, RightClickMenuActsOnTheSelection) {
             texts << action->text() + (action->isEnabled() ? "" : " (off)");
         }
     }
-    EXPECT_EQ(texts, QStringList({"Enable", "Disable", "Delete", "Open Mod Folder (off)",
-                                  "Copy Path"}))
+    EXPECT_EQ(texts,
+              QStringList({"Enable", "Disable", "Delete", "Open Mod Folder (off)", "Copy Path"}))
         << "one folder window per mod is not offered for two";
     menu->actions().last()->trigger();
     menu->close();

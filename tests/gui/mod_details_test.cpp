@@ -16,8 +16,9 @@ protected:
         disk.write_file("game/mods/Commented/mod.txt",
                         "{ // settings\n\"name\": \"Relaxed\", \"version\": \"1\",\n}");
         disk.write_file("game/mods/Broken/mod.txt", "{\n  \"name\": \"B\"\n  \"version\": 1\n}");
-        disk.write_file("game/Maps/Bank Remix/main.xml",
-                        R"(<table name="Bank Remix" author="Bob"><AssetUpdates id="1" provider="modworkshop" version="7"/></table>)");
+        disk.write_file(
+            "game/Maps/Bank Remix/main.xml",
+            R"(<table name="Bank Remix" author="Bob"><AssetUpdates id="1" provider="modworkshop" version="7"/></table>)");
         disk.write_file("game/assets/mod_overrides/Skin/a.texture", std::string(2048, 'x'));
         disk.write_file("game/assets/mod_overrides/Skin/units/b.model", std::string(1024, 'y'));
         h.type_game_folder(disk / "game");
@@ -40,8 +41,7 @@ TEST_F(ModDetails, ShowWhatEachKindOfModSaysOfItself) {
         {"Bots",
          {"Name: Better Bots", "Version: 3.1", "Author: Ann", "Contact: ann@example.org",
           "BLT version: 2", "Bots that help."}},
-        {"Commented",
-         {"Name: Relaxed", "the mod loader reads it all the same"}},
+        {"Commented", {"Name: Relaxed", "the mod loader reads it all the same"}},
         {"Broken", {"mod.txt cannot be read:", "line 3"}},
         {"Bank Remix", {"Name: Bank Remix", "Version: 7", "Author: Bob"}},
         {"Skin", {"2 file(s), 3"}},
@@ -50,8 +50,9 @@ TEST_F(ModDetails, ShowWhatEachKindOfModSaysOfItself) {
         select_mods(h, {QString::fromLatin1(c.mod)});
         EXPECT_EQ(title(), c.mod);
         for (const QString& line : c.lines) {
-            EXPECT_TRUE(body().contains(line)) << c.mod << " lacks " << line.toStdString()
-                                               << " in:\n" << body().toStdString();
+            EXPECT_TRUE(body().contains(line))
+                << c.mod << " lacks " << line.toStdString() << " in:\n"
+                << body().toStdString();
         }
     }
     EXPECT_TRUE(h.dialogs.shown.empty()) << "a broken file is told in the pane, not a box";

@@ -48,7 +48,8 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
     };
     for (const Case& c : cases) {
         const QString mark = wait_for_mark(h, QString::fromLatin1(c.mod));
-        EXPECT_TRUE(mark.contains(QLatin1String(c.sentence_part))) << c.mod << ": " << mark.toStdString();
+        EXPECT_TRUE(mark.contains(QLatin1String(c.sentence_part)))
+            << c.mod << ": " << mark.toStdString();
         EXPECT_FALSE(row_named(h, QString::fromLatin1(c.mod)).data(Qt::DecorationRole).isNull())
             << c.mod << " shows a mark";
     }
@@ -56,7 +57,8 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
     EXPECT_TRUE(row_named(h, "Good").data(Qt::DecorationRole).isNull());
 
     select_mods(h, {"Hud-master"});
-    EXPECT_TRUE(h.find<QLabel>("details_body")->text().startsWith("The game will not load this mod"))
+    EXPECT_TRUE(
+        h.find<QLabel>("details_body")->text().startsWith("The game will not load this mod"))
         << "the pane explains the mark";
 }
 

@@ -45,8 +45,8 @@ TEST(SmallScreen, TheWindowOpensWithinTheScreenWithEveryControlReachable) {
     const QRect available = h.window.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(h.window.frameGeometry()))
         << "window " << h.window.width() << "x" << h.window.height() << " at " << h.window.x()
-        << "," << h.window.y() << " on a screen of "
-        << available.width() << "x" << available.height();
+        << "," << h.window.y() << " on a screen of " << available.width() << "x"
+        << available.height();
     EXPECT_LE(h.window.minimumSizeHint().height(), h.window.height())
         << "the layout fits without squeezing controls";
     for (QPushButton* button : h.window.findChildren<QPushButton*>()) {

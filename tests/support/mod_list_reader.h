@@ -22,7 +22,8 @@ inline QStringList visible_rows(CorvaneHarness& h) {
 }
 
 inline QStringList counters(CorvaneHarness& h) {
-    return {h.app->enabled_count().get(), h.app->disabled_count().get(), h.app->total_count().get()};
+    return {h.app->enabled_count().get(), h.app->disabled_count().get(),
+            h.app->total_count().get()};
 }
 
 // The row of the list, as shown, whose name is `name`.

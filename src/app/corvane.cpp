@@ -7,6 +7,7 @@
 #include "app/window_fit.h"
 #include "theme/dark_theme.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QTreeView>
@@ -57,6 +58,31 @@ void Corvane::show_selection_details() {
     details_->show_mod(model_->name_of(row), library_.listing().path(static_cast<std::size_t>(row)),
                        holds_blt_mods(library_.mod_locations()[mod.location]),
                        model_->problem_text(row));
+}
+
+void Corvane::scan_after_paint() {
+    ++scan_generation_;
+    scan_pending_ = tree_->isVisible();
+    if (!scan_pending_) {
+        problem_scan_->start(library_.listing(), library_.mod_locations());
+    }
+}
+
+bool Corvane::eventFilter(QObject* watched, QEvent* event) {
+    if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {
+        scan_pending_ = false;
+        // Queued, so it starts when this paint is done; a later refresh makes it stale.
+        const int generation = scan_generation_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == scan_generation_) {
+                    problem_scan_->start(library_.listing(), library_.mod_locations());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Corvane::show_problems(const std::vector<ModProblem>& problems) {

@@ -83,6 +83,9 @@ signals:
     // The marks of the last refresh are on the list.
     void problems_shown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Rebuilds the list; returns why a mod folder could not be listed, the one case
     // in which the action's own status text is not written afterwards.
@@ -99,6 +102,9 @@ private:
     void detect_at_startup();
     void show_selection_details();
     void show_problems(const std::vector<ModProblem>& problems);
+    // Looks for problems once the list just rebuilt has been painted, so that the
+    // scan never holds up the list itself.
+    void scan_after_paint();
 
     void setup_style();
     void fit_to_screen();
@@ -133,6 +139,8 @@ private:
     ModListModel* model_ = nullptr;
     ModListProxy* proxy_ = nullptr;
     ProblemScan* problem_scan_ = nullptr;
+    int scan_generation_ = 0;
+    bool scan_pending_ = false;
     Dialogs& dialogs_;
     Platform& platform_;
 };

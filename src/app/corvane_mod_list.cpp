@@ -27,6 +27,8 @@ void Corvane::show_listing_failure(const QString& failure) {
 
 std::optional<QString> Corvane::rebuild_mod_list() {
     problem_scan_->cancel();
+    ++scan_generation_;
+    scan_pending_ = false;
     model_->rebuild([this] { library_.clear(); });
     const auto game_dir = get_game_dir();
     if (!game_dir) {
@@ -37,7 +39,7 @@ std::optional<QString> Corvane::rebuild_mod_list() {
     model_->rebuild([&] { failure = library_.refresh(*game_dir); });
     // The marks come from a copy of the listing, read on a worker thread after the
     // list is shown.
-    problem_scan_->start(library_.listing(), library_.mod_locations());
+    scan_after_paint();
     if (failure) {
         return failure;
     }

@@ -191,6 +191,7 @@ QTreeView* Corvane::build_mod_list() {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->viewport()->installEventFilter(this);
     const int widths[ModListModel::ColumnCount] = {300, 220, 120, 700};
     for (int column = 0; column < ModListModel::ColumnCount; ++column) {
         tree_->setColumnWidth(column, widths[column]);

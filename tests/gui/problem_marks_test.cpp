@@ -62,6 +62,16 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
         << "the pane explains the mark";
 }
 
+TEST_F(ProblemMarks, InAShownWindowTheScanWaitsForTheListToBePainted) {
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    wait_for_mark(h, "Loose");
+    h.click("refresh_button");
+    EXPECT_TRUE(row_named(h, "Loose").data(ModListModel::ProblemRole).toString().isEmpty())
+        << "no mark before the list is painted";
+    EXPECT_FALSE(wait_for_mark(h, "Loose").isEmpty());
+}
+
 TEST_F(ProblemMarks, DisablingALoaderFolderAsksAndNoKeepsItWhileTheRestMoves) {
     wait_for_mark(h, "saves");
     select_mods(h, {"Good", "saves", "base"});

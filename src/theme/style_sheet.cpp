@@ -34,7 +34,7 @@ QLineEdit { padding: 8px; background-color: @panel; color: @text; border: 1px so
 QTreeView { background-color: @panel; color: @text; border: 0px; outline: 0; }
 QTreeView::item { height: @rowpx; }
 QTreeView::item:selected { background-color: #4a3a12; color: #ffffff; }
-QTreeView::item:focus { background-color: #2e2a1f; }
+QTreeView::item:focus { background-color: #3a3322; }
 QTreeView::item:selected:focus { background-color: #5c4a17; color: #ffffff; }
 QHeaderView { background-color: @panel2; }
 QHeaderView::section { background-color: @panel2; color: @accent; font-weight: bold; border: none; padding: 6px; }

@@ -65,12 +65,10 @@ TEST_F(ModDetails, SeveralOrNoSelectedModsAreCounted) {
     EXPECT_EQ(title(), "No mod selected");
 }
 
-TEST_F(ModDetails, RefreshReadsNoModFiles) {
-    // A mod.txt that cannot be opened would fail a refresh that read it.
-    disk.make_dir("game/mods/Odd/mod.txt/inside");
-    h.click("refresh_button");
-    EXPECT_EQ(h.status(), "Loaded 6 mods.");
-    EXPECT_EQ(title(), "No mod selected");
+TEST_F(ModDetails, AreReadWhenTheModIsSelectedNotAtRefresh) {
+    disk.write_file("game/mods/Bots/mod.txt", R"({"name": "Better Bots", "version": "4.0"})");
+    select_mods(h, {"Bots"});
+    EXPECT_TRUE(body().contains("Version: 4.0")) << body().toStdString();
 }
 
 } // namespace

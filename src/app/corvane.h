@@ -91,7 +91,8 @@ private:
     // in which the action's own status text is not written afterwards.
     std::optional<QString> rebuild_mod_list();
     void show_listing_failure(const QString& failure);
-    void show_failures(const QString& verb, const std::vector<FailedMod>& failed);
+    // Shows the error box for one mod that could not be moved or deleted.
+    ModLibrary::FailureHandler failure_box(const QString& verb);
     // Asks about each of the loader's own folders among `mods` before it is disabled
     // or deleted; returns the mods to go on with and moves the others to `kept`.
     std::vector<SelectedMod> confirm_loader_folders(std::vector<SelectedMod> mods,

@@ -34,11 +34,11 @@ std::vector<SelectedMod> Corvane::confirm_loader_folders(std::vector<SelectedMod
     return go_on;
 }
 
-void Corvane::show_failures(const QString& verb, const std::vector<FailedMod>& failed) {
-    for (const FailedMod& mod : failed) {
+ModLibrary::FailureHandler Corvane::failure_box(const QString& verb) {
+    return [this, verb](const FailedMod& mod) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not %1 %2:\n\n%3").arg(verb, mod.name, mod.error));
-    }
+    };
 }
 
 void Corvane::move_selected_mods(bool enable) {
@@ -63,11 +63,11 @@ void Corvane::move_selected_mods(bool enable) {
         selected = confirm_loader_folders(std::move(movable), QStringLiteral("Disable"), kept);
         selected.insert(selected.end(), staying.begin(), staying.end());
     }
-    MoveReport report = library_.move_mods(selected, *game_dir, enable);
+    MoveReport report =
+        library_.move_mods(selected, *game_dir, enable, failure_box(QStringLiteral("move")));
     for (const SelectedMod& mod : kept) {
         report.skipped.push_back({mod.name, SkipReason::KeptByUser, {}});
     }
-    show_failures(QStringLiteral("move"), report.failed);
     if (const auto failure = rebuild_mod_list()) {
         show_listing_failure(*failure);
         return;

@@ -60,7 +60,7 @@ ModLibrary::move_target(const SelectedMod& mod, const fs::path& game_dir, bool e
 }
 
 MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs::path& game_dir,
-                                 bool enable) const {
+                                 bool enable, const FailureHandler& on_failure) const {
     MoveReport report;
     for (const SelectedMod& mod : mods) {
         auto target = move_target(mod, game_dir, enable);
@@ -70,6 +70,9 @@ MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs:
         }
         if (auto failure = move_mod_folder(mod.path, std::get<fs::path>(target))) {
             report.failed.push_back({path_to_text(mod.path.filename()), std::move(*failure)});
+            if (on_failure) {
+                on_failure(report.failed.back());
+            }
             continue;
         }
         ++report.moved;
@@ -77,11 +80,15 @@ MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs:
     return report;
 }
 
-DeleteReport ModLibrary::delete_mods(const std::vector<SelectedMod>& mods) const {
+DeleteReport ModLibrary::delete_mods(const std::vector<SelectedMod>& mods,
+                                     const FailureHandler& on_failure) const {
     DeleteReport report;
     for (const SelectedMod& mod : mods) {
         if (auto failure = remove_tree(mod.path)) {
             report.failed.push_back({mod.name, std::move(*failure)});
+            if (on_failure) {
+                on_failure(report.failed.back());
+            }
             continue;
         }
         ++report.deleted;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -68,12 +69,17 @@ public:
     // stays where it is. Nothing is moved.
     std::variant<std::filesystem::path, SkippedMod>
     move_target(const SelectedMod& mod, const std::filesystem::path& game_dir, bool enable) const;
+    // Called with each failure as it happens, before the next mod is touched.
+    using FailureHandler = std::function<void(const FailedMod&)>;
+
     // Moves each mod into its type's enabled (or disabled) folder of `game_dir`,
     // never over anything that is there; goes on past failures.
     MoveReport move_mods(const std::vector<SelectedMod>& mods,
-                         const std::filesystem::path& game_dir, bool enable) const;
+                         const std::filesystem::path& game_dir, bool enable,
+                         const FailureHandler& on_failure = {}) const;
     // Removes each mod's folder by its stored path; goes on past failures.
-    DeleteReport delete_mods(const std::vector<SelectedMod>& mods) const;
+    DeleteReport delete_mods(const std::vector<SelectedMod>& mods,
+                             const FailureHandler& on_failure = {}) const;
 
 private:
     std::vector<ModLocation> locations_;

@@ -95,6 +95,23 @@ TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
     EXPECT_TRUE(fs::is_directory(game / "mods/Taken")) << "a taken name is never merged";
 }
 
+TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
+    TempTree game;
+    game.make_dir("mods/Gone");
+    game.make_dir("mods/Next");
+    ModLibrary library;
+    ASSERT_FALSE(library.refresh(game.root()));
+    fs::remove(game / "mods/Gone");
+    std::vector<std::string> told;
+    library.move_mods({selected(library, "Gone"), selected(library, "Next")}, game.root(), false,
+                      [&](const FailedMod& mod) {
+                          told.push_back(mod.name.toStdString() +
+                                         (fs::exists(game / "mods/Next") ? " before" : " after"));
+                      });
+    EXPECT_EQ(told, std::vector<std::string>{"Gone before"});
+    EXPECT_TRUE(fs::is_directory(game / "mods_disabled/Next"));
+}
+
 TEST(ModLibrary, DeleteGoesOnPastALinkItRefuses) {
     TempTree game;
     game.make_dir("mods/Real");

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -93,11 +94,13 @@ private:
     void show_listing_failure(const QString& failure);
     // Shows the error box for one mod that could not be moved or deleted.
     ModLibrary::FailureHandler failure_box(const QString& verb);
-    // Asks about each of the loader's own folders among `mods` before it is disabled
-    // or deleted; returns the mods to go on with and moves the others to `kept`.
-    std::vector<SelectedMod> confirm_loader_folders(std::vector<SelectedMod> mods,
-                                                    const QString& action,
-                                                    std::vector<SelectedMod>& kept);
+    // Asks about each of the loader's own folders among `mods` that `touched` says the
+    // action would disable or delete; returns the mods to go on with, in their order,
+    // and moves those the user keeps to `kept`.
+    std::vector<SelectedMod>
+    confirm_loader_folders(std::vector<SelectedMod> mods, const QString& action,
+                           std::vector<SelectedMod>& kept,
+                           const std::function<bool(const SelectedMod&)>& touched);
     // Adoption without boxes: returns what failed part-way, for the status line.
     std::optional<QString> adopt_quietly(const std::filesystem::path& path);
     void detect_at_startup();

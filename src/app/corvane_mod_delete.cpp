@@ -34,7 +34,8 @@ void Corvane::delete_selected() {
     }
     std::vector<SelectedMod> kept;
     const DeleteReport report =
-        library_.delete_mods(confirm_loader_folders(selected, QStringLiteral("Delete"), kept),
+        library_.delete_mods(confirm_loader_folders(selected, QStringLiteral("Delete"), kept,
+                                                    [](const SelectedMod&) { return true; }),
                              failure_box(QStringLiteral("delete")));
     if (const auto failure = rebuild_mod_list()) {
         show_listing_failure(*failure);

@@ -13,15 +13,16 @@ void Corvane::enable_selected() { move_selected_mods(true); }
 
 void Corvane::disable_selected() { move_selected_mods(false); }
 
-std::vector<SelectedMod> Corvane::confirm_loader_folders(std::vector<SelectedMod> mods,
-                                                         const QString& action,
-                                                         std::vector<SelectedMod>& kept) {
+std::vector<SelectedMod>
+Corvane::confirm_loader_folders(std::vector<SelectedMod> mods, const QString& action,
+                                std::vector<SelectedMod>& kept,
+                                const std::function<bool(const SelectedMod&)>& touched) {
     std::vector<SelectedMod> go_on;
     for (SelectedMod& mod : mods) {
         const ModLocation* location = find_location(library_.mod_locations(), mod.type);
         const auto folder =
             location && holds_blt_mods(*location) ? loader_folder(mod.name) : std::nullopt;
-        if (folder &&
+        if (folder && touched(mod) &&
             !dialogs_.ask_yes_no(QStringLiteral("Mod loader folder"),
                                  QStringLiteral("\"%1\" is the mod loader's own folder, not a mod. "
                                                 "%2\n\n%3 it anyway?")
@@ -53,15 +54,11 @@ void Corvane::move_selected_mods(bool enable) {
     std::vector<SelectedMod> kept;
     if (!enable) {
         // Only what would really move is asked about.
-        std::vector<SelectedMod> movable;
-        std::vector<SelectedMod> staying;
-        for (SelectedMod& mod : selected) {
-            const bool moves =
-                std::holds_alternative<fs::path>(library_.move_target(mod, *game_dir, false));
-            (moves ? movable : staying).push_back(std::move(mod));
-        }
-        selected = confirm_loader_folders(std::move(movable), QStringLiteral("Disable"), kept);
-        selected.insert(selected.end(), staying.begin(), staying.end());
+        selected = confirm_loader_folders(std::move(selected), QStringLiteral("Disable"), kept,
+                                          [&](const SelectedMod& mod) {
+                                              return std::holds_alternative<fs::path>(
+                                                  library_.move_target(mod, *game_dir, false));
+                                          });
     }
     MoveReport report =
         library_.move_mods(selected, *game_dir, enable, failure_box(QStringLiteral("move")));

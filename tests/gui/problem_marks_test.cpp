@@ -88,6 +88,7 @@ TEST_F(ProblemMarks, DisablingALoaderFolderAsksAndNoKeepsItWhileTheRestMoves) {
     EXPECT_TRUE(fs::is_directory(game() / "mods_disabled/base")) << "yes goes ahead";
     EXPECT_TRUE(fs::is_directory(game() / "mods_disabled/Good"));
     EXPECT_EQ(h.status(), "2 mod(s) disabled. 1 skipped.");
+    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(), "Skipped:\nsaves: kept, as you answered");
 }
 
 TEST_F(ProblemMarks, DeletingALoaderFolderAsksAfterTheConfirmation) {

@@ -1,10 +1,12 @@
 // Corvane's benchmarks: each scenario against the tool a user would otherwise reach
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
-//   corvane_bench [work folder on a disk file system]
+//   corvane_bench [work folder on a disk file system] [list]
+// With "list" it runs only the scenarios of the mod list, which take seconds.
 #include "scenarios.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 int main(int argc, char* argv[]) {
@@ -23,8 +25,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::vector<bench::Row> rows = bench::list_scenarios(work);
-    for (auto&& part : {bench::file_scenarios(work, tmpfs), bench::process_scenarios(work)}) {
-        rows.insert(rows.end(), part.begin(), part.end());
+    if (argc <= 2 || std::strcmp(argv[2], "list") != 0) {
+        for (auto&& part : {bench::file_scenarios(work, tmpfs), bench::process_scenarios(work)}) {
+            rows.insert(rows.end(), part.begin(), part.end());
+        }
     }
     bench::print_table(rows);
     fs::remove_all(work);

@@ -2,11 +2,14 @@
 #include "scenarios.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace bench {
 
@@ -41,7 +44,10 @@ struct Window {
         }
     }
     void use(const fs::path& game) {
-        corvane->game_path.set(QString::fromStdString(game.string()));
+        if (!corvane->set_game_folder(game, false)) {
+            std::fprintf(stderr, "could not adopt %s\n", game.c_str());
+            std::abort();
+        }
     }
     // Lets Qt lay the list out (first pass) and paint what changed (second pass) once,
     // as it would on screen, so the time covers what the user sees.
@@ -55,6 +61,64 @@ struct Window {
     corvane::SystemPlatform platform;
     std::unique_ptr<corvane::Corvane> corvane;
 };
+
+// Waits for the marks of the refresh just made; a run that never gets them is broken.
+void wait_for_marks(corvane::Corvane& corvane) {
+    QEventLoop loop;
+    QObject::connect(&corvane, &corvane::Corvane::problems_shown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
+    if (loop.exec() != 0) {
+        std::fprintf(stderr, "the problem marks never came\n");
+        std::abort();
+    }
+}
+
+// Refresh until every mark is on the list, 1,000 BLT mods each with a small mod.txt,
+// against reading each mod.txt in a plain loop.
+Row marks_scenario(Window& window, const fs::path& work) {
+    std::fprintf(stderr, "marks of 1000 mods\n");
+    const fs::path game = fresh_folder(work, "marks");
+    make_mods(game, 0);
+    std::vector<fs::path> definitions;
+    for (int i = 0; i < 1000; ++i) {
+        const fs::path mod = game / "mods" / ("Mod " + std::to_string(i));
+        fs::create_directory(mod);
+        definitions.push_back(mod / "mod.txt");
+        std::ofstream(definitions.back())
+            << R"({ "name": "Mod )" << i
+            << R"(", "version": "1.0", "author": "Bench", "hooks": [ { "hook_id": "lib/x", "script_path": "x.lua" } ] })";
+    }
+    window.use(game);
+    wait_for_marks(*window.corvane);
+    const double ours = median_seconds(
+        15, [] {},
+        [&] {
+            window.corvane->refresh_mods();
+            wait_for_marks(*window.corvane);
+            window.show_list();
+        });
+    const double reference = median_seconds(
+        15, [] {},
+        [&] {
+            std::size_t bytes = 0;
+            std::string text;
+            for (const fs::path& definition : definitions) {
+                std::ifstream in(definition, std::ios::binary);
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                bytes += text.size();
+            }
+            if (bytes == 0) {
+                std::abort();
+            }
+        });
+    fs::remove_all(game);
+    return {QStringLiteral("refresh until all marks shown, 1,000 mods with mod.txt"),
+            ours,
+            reference,
+            QStringLiteral("open + read each mod.txt"),
+            QStringLiteral("s"),
+            QStringLiteral("-")};
+}
 
 } // namespace
 
@@ -81,6 +145,8 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         fs::remove_all(game);
     }
 
+    rows.push_back(marks_scenario(window, work));
+
     std::fprintf(stderr, "enable 1000 selected mods\n");
     const fs::path game = fresh_folder(work, "enable");
     make_mods(game, 0);
@@ -101,7 +167,7 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         [&] {
             disable_all();
             window.corvane->refresh_mods();
-            window.corvane->tree->selectAll();
+            window.corvane->tree()->selectAll();
         },
         [&] {
             window.corvane->enable_selected();

@@ -13,14 +13,18 @@ trap 'rm -rf "$home"' EXIT
 game="$home/.local/share/Steam/steamapps/common/PAYDAY 2"
 mkdir -p "$game"
 touch "$game/payday2_win32_release.exe"
-for mod in "Better Bots" "BeardLib" "SuperBLT Updater" "Quick Keys"; do mkdir -p "$game/mods/$mod"; done
-for mod in "Old HUD" "Crosshair Pack"; do mkdir -p "$game/mods_disabled/$mod"; done
+for mod in "mods/Better Bots" "mods/BeardLib" "mods/SuperBLT Updater" "mods_disabled/Old HUD" \
+    "mods_disabled/Crosshair Pack" "mods/Quick Keys-master/Quick Keys-master"; do
+    mkdir -p "$game/$mod"
+    printf '{ "name": "%s", "version": "1.0" }\n' "$(basename "$mod")" >"$game/$mod/mod.txt"
+done
 for mod in "Dallas Mask" "Golden AK"; do mkdir -p "$game/assets/mod_overrides/$mod"; done
 mkdir -p "$game/Maps/Bank Heist Remix" "$game/Maps_disabled/Night Club Classic"
 
-HOME=$home xvfb-run --auto-servernum --server-args="-screen 0 1400x1050x24" bash -c '
+# The screen leaves room for a window frame around the 1400x1050 window.
+HOME=$home xvfb-run --auto-servernum --server-args="-screen 0 1416x1090x24" bash -c '
     ./build/src/corvane & pid=$!
     sleep 3
-    import -window root "$0"
+    import -window root -crop 1400x1050+0+0 "$0"
     kill $pid' "$out"
 echo "wrote $out"

@@ -22,7 +22,8 @@ for program in fileops/fileops_tests core_tests gui_tests; do
     (
         ulimit -n 1024
         setpriv --reuid="$user" --regid="$group" --clear-groups \
-            env HOME="$work" TMPDIR="$work" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+            env HOME="$work" TMPDIR="$work" XDG_RUNTIME_DIR="$work/runtime" \
+            QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/desktop_screen.json" \
             "$build_dir/tests/$program" --gtest_brief=1
     ) || status=1
 done

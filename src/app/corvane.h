@@ -2,42 +2,42 @@
 
 #include "app/dialogs.h"
 #include "app/observable_text.h"
-#include "modlibrary/mod_list_model.h"
-#include "modlibrary/mod_locations.h"
-#include "modlibrary/mod_paths.h"
+#include "gamefolder/game_folder_service.h"
+#include "modlibrary/mod_library.h"
+#include "modlibrary/mod_problems.h"
+#include "modlibrary/selected_mod.h"
 #include "platform/platform.h"
 #include "theme/palette.h"
 
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <variant>
 #include <vector>
 
 class QFrame;
-class QPushButton;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeView;
 class QWidget;
 
 namespace corvane {
 
-// One selected row of the mod list.
-struct SelectedMod {
-    int item_id = 0;
-    QString name;
-    QString type;
-    QString status;
-    std::filesystem::path path;
-};
+class ModDetailsPane;
+class ModListModel;
+class ModListProxy;
+class ProblemScan;
 
-// The application: owns every piece of state for the whole run; each button of the
-// window starts one of its operations.
+// The application: owns the window and every piece of state for the whole run.
+// Each operation is a thin step that asks the user what is needed, lets the mod
+// library or the game folder service do the work, and shows the result.
 class Corvane : public QObject {
     Q_OBJECT
 
 public:
     Corvane(QWidget* root, Dialogs& dialogs, Platform& platform);
+    ~Corvane() override;
 
     // Checked access to the folder field: the path as typed, or nothing after an
     // error box when the field is empty or names nothing that exists.
@@ -47,14 +47,16 @@ public:
 
     // The mod list.
     void refresh_mods();
-    // Appends the mods of one folder and returns how many, or the listing failure.
-    std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
-                                                const std::filesystem::path& folder);
     std::vector<SelectedMod> get_selected_mods();
     void enable_selected();
     void disable_selected();
     void move_selected_mods(bool enable);
     void delete_selected();
+    // Enter and double-click: enables the selection when every selected mod is
+    // disabled, and otherwise disables it, as the matching button does.
+    void toggle_selected();
+    void open_selected_mod_folder();
+    void copy_selected_paths();
 
     // The game folder. Adopting shows it in the field in normal form, creates the mod
     // folders and lists the mods; false when it stopped part-way (a box has told why).
@@ -64,28 +66,52 @@ public:
     void handle_auto_detect();
     std::optional<std::filesystem::path> auto_detect_payday2();
 
-    QWidget* root;
-    ObservableText game_path;
-    ObservableText status_text;
-    ObservableText enabled_count;
-    ObservableText disabled_count;
-    ObservableText total_count;
-    // Row identifier (the row number since the last refresh) to the mod's folder.
-    ModPaths path_by_item_id;
-    std::vector<ModLocation> mod_locations;
-    Palette colors;
-    QTreeView* tree = nullptr;
-    QLineEdit* path_entry = nullptr;
+    QWidget* root() const { return root_; }
+    const ObservableText& game_path() const { return game_path_; }
+    const ObservableText& status_text() const { return status_text_; }
+    const ObservableText& enabled_count() const { return enabled_count_; }
+    const ObservableText& disabled_count() const { return disabled_count_; }
+    const ObservableText& total_count() const { return total_count_; }
+    // Row identifier (the row of the list in its default order since the last
+    // refresh) to the mod's folder.
+    const ModPaths& path_by_item_id() const { return library_.listing().paths(); }
+    const std::vector<ModLocation>& mod_locations() const { return library_.mod_locations(); }
+    const Palette& colors() const { return colors_; }
+    QTreeView* tree() const { return tree_; }
+    QLineEdit* path_entry() const { return path_entry_; }
+
+signals:
+    // The marks of the last refresh are on the list.
+    void problems_shown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Rebuilds the list; returns why a mod folder could not be listed, the one case
     // in which the action's own status text is not written afterwards.
     std::optional<QString> rebuild_mod_list();
     void show_listing_failure(const QString& failure);
+    // Shows the error box for one mod that could not be moved or deleted.
+    ModLibrary::FailureHandler failure_box(const QString& verb);
+    // Asks about each of the loader's own folders among `mods` that `touched` says the
+    // action would disable or delete; returns the mods to go on with, in their order,
+    // and moves those the user keeps to `kept`.
+    std::vector<SelectedMod>
+    confirm_loader_folders(std::vector<SelectedMod> mods, const QString& action,
+                           std::vector<SelectedMod>& kept,
+                           const std::function<bool(const SelectedMod&)>& touched);
     // Adoption without boxes: returns what failed part-way, for the status line.
     std::optional<QString> adopt_quietly(const std::filesystem::path& path);
     void detect_at_startup();
+    void show_selection_details();
+    void show_problems(const std::vector<ModProblem>& problems);
+    // Looks for problems once the list just rebuilt has been painted, so that the
+    // scan never holds up the list itself.
+    void scan_after_paint();
+
     void setup_style();
+    void fit_to_screen();
     void build_ui();
     QFrame* create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var);
     QWidget* build_header();
@@ -93,11 +119,32 @@ private:
     QWidget* build_counter_row();
     QWidget* build_toolbar();
     QTreeView* build_mod_list();
+    QWidget* build_status_bar();
+    void add_list_gestures();
+    void show_list_menu(const QPoint& position);
     QPushButton* add_button(QWidget* parent, const QString& text, const char* object_name,
                             const char* style = nullptr);
 
+    QWidget* root_;
+    ObservableText game_path_;
+    ObservableText status_text_;
+    ObservableText enabled_count_;
+    ObservableText disabled_count_;
+    ObservableText total_count_;
+    Palette colors_;
+    ModLibrary library_;
+    GameFolderService game_folder_;
+    QTreeView* tree_ = nullptr;
+    QLineEdit* path_entry_ = nullptr;
+    QLineEdit* filter_field_ = nullptr;
+    QLabel* status_label_ = nullptr;
+    QLabel* shown_label_ = nullptr;
+    ModDetailsPane* details_ = nullptr;
     ModListModel* model_ = nullptr;
-    std::vector<ModRow> pending_rows_;
+    ModListProxy* proxy_ = nullptr;
+    ProblemScan* problem_scan_ = nullptr;
+    int scan_generation_ = 0;
+    bool scan_pending_ = false;
     Dialogs& dialogs_;
     Platform& platform_;
 };

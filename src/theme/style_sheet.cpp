@@ -28,12 +28,22 @@ QPushButton[corvaneStyle="Accent"]:hover { background-color: #ffd35a; }
 QPushButton[corvaneStyle="Danger"] { background-color: #5c1f1f; color: #ffffff; }
 QPushButton[corvaneStyle="Danger"]:pressed { background-color: #8b3030; }
 QPushButton[corvaneStyle="Danger"]:hover { background-color: #7a2929; }
+QLabel[corvaneStyle="DetailsTitle"] { font-weight: bold; color: @accent; background-color: @panel; }
+QLabel[corvaneStyle="DetailsBody"] { color: @text; background-color: @panel; }
 QLineEdit { padding: 8px; background-color: @panel; color: @text; border: 1px solid @border; }
 QTreeView { background-color: @panel; color: @text; border: 0px; outline: 0; }
 QTreeView::item { height: @rowpx; }
 QTreeView::item:selected { background-color: #4a3a12; color: #ffffff; }
+QTreeView::item:focus { background-color: #3a3322; }
+QTreeView::item:selected:focus { background-color: #5c4a17; color: #ffffff; }
 QHeaderView { background-color: @panel2; }
 QHeaderView::section { background-color: @panel2; color: @accent; font-weight: bold; border: none; padding: 6px; }
+QLineEdit:focus { border: 1px solid @accent; }
+QPushButton:focus { border: 1px solid @accent; }
+QMenu { background-color: @panel2; color: @text; border: 1px solid @border; }
+QMenu::item { padding: 6px 24px; }
+QMenu::item:selected { background-color: #4a3a12; color: #ffffff; }
+QMenu::item:disabled { color: @muted; }
 QScrollBar { background-color: @panel; border: none; margin: 0; }
 QScrollBar:vertical { width: 14px; }
 QScrollBar:horizontal { height: 14px; }

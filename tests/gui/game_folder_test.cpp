@@ -21,7 +21,7 @@ TEST(Browse, AdoptsTheChosenFolderOrNothingOnCancel) {
     h.dialogs.folder_answers = {QString(), text_of(game) + "/"};
 
     h.click("browse_button");
-    EXPECT_EQ(h.app->game_path.get(), "");
+    EXPECT_EQ(h.app->game_path().get(), "");
     EXPECT_EQ(h.status(), kNotDetected);
 
     h.click("browse_button");
@@ -42,7 +42,7 @@ TEST(Browse, RefusesAFolderThatDoesNotExist) {
     h.click("browse_button");
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.dialogs.shown[1].text, "The selected folder does not exist.");
-    EXPECT_EQ(h.app->game_path.get(), "");
+    EXPECT_EQ(h.app->game_path().get(), "");
 }
 
 TEST(AutoDetect, AdoptsWhatItFindsOrWarns) {
@@ -161,7 +161,7 @@ TEST(StartUp, AdoptsTheGameFoundInAFakeSteamInstall) {
 
     CorvaneHarness h(home.root());
     EXPECT_EQ(h.status(), "Auto-detected PAYDAY 2: " + text_of(game));
-    EXPECT_EQ(h.app->game_path.get(), text_of(game));
+    EXPECT_EQ(h.app->game_path().get(), text_of(game));
     EXPECT_EQ(visible_rows(h).size(), 1);
     for (const auto& folder : kModFolders) {
         EXPECT_TRUE(fs::is_directory(game / folder)) << folder;
@@ -183,7 +183,7 @@ TEST(StartUp, AReadOnlyGameFolderStillGivesAUsableWindow) {
                                       ", but its mod folders could not be created: "))
         << h.status().toStdString();
     EXPECT_TRUE(h.status().contains(text_of(game / "mods")));
-    EXPECT_EQ(h.app->game_path.get(), text_of(game));
+    EXPECT_EQ(h.app->game_path().get(), text_of(game));
     h.click("create_folders_button");
     EXPECT_EQ(h.status(), "Required mod folders are ready.") << "the window works on";
 }

@@ -51,8 +51,8 @@ TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
     ASSERT_EQ(visible_rows(h).size(), 2);
     EXPECT_EQ(visible_rows(h)[1],
               "One | BLT / SuperBLT Mods | Enabled | " + under(disk, "game/mods/One"));
-    EXPECT_EQ(h.app->path_by_item_id[0], disk / "game//./" / "mods" / std::string("caf\xe9"));
-    EXPECT_EQ(h.app->path_by_item_id.size(), 2u);
+    EXPECT_EQ(h.app->path_by_item_id()[0], disk / "game//./" / "mods" / std::string("caf\xe9"));
+    EXPECT_EQ(h.app->path_by_item_id().size(), 2u);
 }
 
 TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
@@ -65,7 +65,7 @@ TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
     h.click("refresh_button");
 
     EXPECT_TRUE(visible_rows(h).isEmpty());
-    EXPECT_TRUE(h.app->path_by_item_id.empty());
+    EXPECT_TRUE(h.app->path_by_item_id().empty());
     EXPECT_EQ(counters(h), QStringList({"1", "0", "1"}));
     EXPECT_EQ(h.status(), "Loaded 1 mods.");
     ASSERT_EQ(h.dialogs.shown.size(), 1u);

@@ -1,4 +1,4 @@
-#include "modlibrary/mod_list_model.h"
+#include "app/mod_list_model.h"
 #include "support/corvane_harness.h"
 #include "theme/style_names.h"
 
@@ -114,7 +114,7 @@ TEST(Theme, FillsThePaletteAndStylesTheList) {
     const Palette expected = {{"bg", "#121212"},    {"panel", "#1e1e1e"}, {"panel2", "#252525"},
                               {"text", "#f2f2f2"},  {"muted", "#aaaaaa"}, {"accent", "#f5b301"},
                               {"green", "#41c46b"}, {"red", "#e05d5d"},   {"border", "#333333"}};
-    EXPECT_EQ(h.app->colors, expected);
+    EXPECT_EQ(h.app->colors(), expected);
     EXPECT_EQ(QApplication::font().family(), "Segoe UI");
     EXPECT_EQ(h.window.palette().color(QPalette::Window), QColor("#121212"));
 }

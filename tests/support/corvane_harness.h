@@ -55,7 +55,7 @@ public:
         type_game_folder(QString::fromStdString(path.string()));
     }
 
-    QString status() const { return app->status_text.get(); }
+    QString status() const { return app->status_text().get(); }
 
     TempTree empty_home;
     ScriptedDialogs dialogs;

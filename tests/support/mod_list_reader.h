@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mod_list_model.h"
 #include "support/corvane_harness.h"
 
 #include <QTreeView>
@@ -21,7 +22,30 @@ inline QStringList visible_rows(CorvaneHarness& h) {
 }
 
 inline QStringList counters(CorvaneHarness& h) {
-    return {h.app->enabled_count.get(), h.app->disabled_count.get(), h.app->total_count.get()};
+    return {h.app->enabled_count().get(), h.app->disabled_count().get(),
+            h.app->total_count().get()};
+}
+
+// The row of the list, as shown, whose name is `name`.
+inline QModelIndex row_named(CorvaneHarness& h, const QString& name) {
+    auto* model = h.find<QTreeView>("tree")->model();
+    const QModelIndexList found =
+        model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << "no row named " << name.toStdString();
+    return found.value(0);
+}
+
+// The explanation of the mark on `name`, once the problems have been found (they
+// come from a worker thread); "" when none arrives within a few seconds.
+inline QString wait_for_mark(CorvaneHarness& h, const QString& name) {
+    QString mark;
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            mark = row_named(h, name).data(ModListModel::ProblemRole).toString();
+            return !mark.isEmpty();
+        },
+        10000);
+    return arrived ? mark : QString();
 }
 
 // Selects the rows with these names as a user would: a click on the first, then

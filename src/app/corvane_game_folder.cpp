@@ -1,6 +1,4 @@
 #include "app/corvane.h"
-#include "gamefolder/detection.h"
-#include "modlibrary/mod_folders.h"
 #include "paths/path_text.h"
 
 namespace corvane {
@@ -13,7 +11,7 @@ bool Corvane::set_game_folder(const fs::path& path, bool show_message) {
                        QStringLiteral("The selected folder does not exist."));
         return false;
     }
-    game_path.set(display_path(path));
+    game_path_.set(display_path(path));
     if (!create_folders(false)) {
         return false;
     }
@@ -22,7 +20,7 @@ bool Corvane::set_game_folder(const fs::path& path, bool show_message) {
         return false;
     }
     if (show_message) {
-        status_text.set(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)));
+        status_text_.set(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)));
     }
     return true;
 }
@@ -39,33 +37,13 @@ void Corvane::open_game_folder() {
     if (!game_dir) {
         return;
     }
-    // Opening a file would start whatever program is tied to it, or run it.
-    if (!is_folder(*game_dir)) {
-        dialogs_.error(QStringLiteral("Error"),
-                       QStringLiteral("This is not a folder, so it was not opened:\n\n%1")
-                           .arg(display_path(*game_dir)));
-        return;
-    }
-    std::optional<QString> failure;
-    switch (platform_.os_family()) {
-    case OsFamily::Windows:
-        failure = platform_.shell_open(*game_dir);
-        break;
-    case OsFamily::MacOS:
-        failure = platform_.start_program(QStringLiteral("open"), {path_to_text(*game_dir)});
-        break;
-    default:
-        failure = platform_.start_program(QStringLiteral("xdg-open"), {path_to_text(*game_dir)});
-        break;
-    }
-    if (failure) {
+    if (const auto failure = game_folder_.open_folder(*game_dir)) {
         dialogs_.error(QStringLiteral("Error"), *failure);
     }
 }
 
 std::optional<fs::path> Corvane::auto_detect_payday2() {
-    return corvane::auto_detect_payday2(platform_.os_family(), platform_.home_folder(),
-                                        get_windows_steam_paths);
+    return game_folder_.auto_detect_payday2();
 }
 
 void Corvane::handle_auto_detect() {
@@ -84,8 +62,8 @@ void Corvane::handle_auto_detect() {
 }
 
 std::optional<QString> Corvane::adopt_quietly(const fs::path& path) {
-    game_path.set(display_path(path));
-    if (const auto failure = create_mod_folders(path, mod_locations)) {
+    game_path_.set(display_path(path));
+    if (const auto failure = library_.create_folders(path)) {
         return QStringLiteral("its mod folders could not be created: %1").arg(*failure);
     }
     if (const auto failure = rebuild_mod_list()) {
@@ -98,16 +76,16 @@ std::optional<QString> Corvane::adopt_quietly(const fs::path& path) {
 void Corvane::detect_at_startup() {
     const auto found = auto_detect_payday2();
     if (!found) {
-        status_text.set(QStringLiteral("PAYDAY 2 not auto-detected. Select the folder manually."));
+        status_text_.set(QStringLiteral("PAYDAY 2 not auto-detected. Select the folder manually."));
         return;
     }
     const QString detected = display_path(*found);
     if (const auto failure = adopt_quietly(*found)) {
-        status_text.set(
+        status_text_.set(
             QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
         return;
     }
-    status_text.set(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected));
+    status_text_.set(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected));
 }
 
 } // namespace corvane

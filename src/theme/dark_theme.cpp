@@ -1,4 +1,5 @@
-#include "app/corvane.h"
+#include "theme/dark_theme.h"
+
 #include "theme/style_sheet.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 
 namespace corvane {
 
-void Corvane::setup_style() {
+void apply_dark_theme(QWidget* root, const Palette& colors) {
     const QPalette palette = dark_widget_palette(colors);
     root->setPalette(palette);
     root->setAutoFillBackground(true);

@@ -1,5 +1,4 @@
 #include "app/corvane.h"
-#include "modlibrary/tree_removal.h"
 
 #include <QStringList>
 
@@ -33,20 +32,16 @@ void Corvane::delete_selected() {
                                  .arg(names_to_confirm(selected)))) {
         return;
     }
-    int deleted = 0;
-    for (const SelectedMod& mod : selected) {
-        if (const auto failure = remove_tree(mod.path)) {
-            dialogs_.error(QStringLiteral("Error"),
-                           QStringLiteral("Could not delete %1:\n\n%2").arg(mod.name, *failure));
-            continue;
-        }
-        ++deleted;
-    }
+    std::vector<SelectedMod> kept;
+    const DeleteReport report =
+        library_.delete_mods(confirm_loader_folders(selected, QStringLiteral("Delete"), kept,
+                                                    [](const SelectedMod&) { return true; }),
+                             failure_box(QStringLiteral("delete")));
     if (const auto failure = rebuild_mod_list()) {
         show_listing_failure(*failure);
         return;
     }
-    status_text.set(QStringLiteral("Deleted %1 mod(s).").arg(deleted));
+    status_text_.set(QStringLiteral("Deleted %1 mod(s).").arg(report.deleted));
 }
 
 } // namespace corvane

@@ -1,5 +1,4 @@
 #include "app/corvane.h"
-#include "modlibrary/mod_folders.h"
 #include "paths/path_text.h"
 
 namespace corvane {
@@ -7,7 +6,7 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> Corvane::get_game_dir() {
-    const fs::path path = path_from_text(game_path.get());
+    const fs::path path = path_from_text(game_path_.get());
     if (path.empty() || !path_exists(path)) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Please select a valid PAYDAY 2 folder first."));
@@ -21,12 +20,12 @@ bool Corvane::create_folders(bool show_message) {
     if (!game_dir) {
         return false;
     }
-    if (const auto failure = create_mod_folders(*game_dir, mod_locations)) {
+    if (const auto failure = library_.create_folders(*game_dir)) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not create a mod folder:\n\n%1").arg(*failure));
         return false;
     }
-    status_text.set(QStringLiteral("Required mod folders are ready."));
+    status_text_.set(QStringLiteral("Required mod folders are ready."));
     if (show_message) {
         dialogs_.information(QStringLiteral("Folders ready"),
                              QStringLiteral("All required mod folders exist now."));

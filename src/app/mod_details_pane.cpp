@@ -1,0 +1,123 @@
+#include "app/mod_details_pane.h"
+
+#include "modlibrary/mod_details.h"
+#include "theme/style_names.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+void add_line(QStringList& lines, const char* label, const QString& value) {
+    if (!value.isEmpty()) {
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(label), value);
+    }
+}
+
+QStringList definition_lines(const ModDefinition& definition) {
+    QStringList lines;
+    if (definition.error) {
+        lines << QStringLiteral("%1 cannot be read: %2.").arg(definition.file, *definition.error);
+        return lines;
+    }
+    add_line(lines, "Name", definition.name);
+    add_line(lines, "Version", definition.version);
+    add_line(lines, "Author", definition.author);
+    add_line(lines, "Contact", definition.contact);
+    add_line(lines, "BLT version", definition.blt_version);
+    if (!definition.description.isEmpty()) {
+        lines << definition.description;
+    }
+    if (definition.relaxed) {
+        lines << QStringLiteral("%1 has comments or trailing commas that strict JSON does not "
+                                "allow; the mod loader reads it all the same.")
+                     .arg(definition.file);
+    }
+    if (lines.isEmpty()) {
+        lines << QStringLiteral("%1 gives no name, version or author.").arg(definition.file);
+    }
+    return lines;
+}
+
+QStringList beardlib_lines(const BeardLibMain& main) {
+    QStringList lines;
+    add_line(lines, "Name", main.name);
+    add_line(lines, "Version", main.version);
+    add_line(lines, "Author", main.author);
+    if (main.error) {
+        lines << QStringLiteral("main.xml cannot be read: %1.").arg(*main.error);
+    } else if (lines.isEmpty()) {
+        lines << QStringLiteral("main.xml gives no name, version or author.");
+    }
+    return lines;
+}
+
+QStringList size_lines(const FolderSize& size) {
+    QStringList lines;
+    lines << QStringLiteral("%1 file(s), %2")
+                 .arg(size.files)
+                 .arg(QLocale::system().formattedDataSize(static_cast<qint64>(size.bytes)));
+    if (size.error) {
+        lines << QStringLiteral("Not all of it could be read: %1").arg(*size.error);
+    }
+    return lines;
+}
+
+} // namespace
+
+QString details_text(const ModDetails& details) {
+    if (details.definition) {
+        return definition_lines(*details.definition).join(QLatin1Char('\n'));
+    }
+    if (details.beardlib) {
+        return beardlib_lines(*details.beardlib).join(QLatin1Char('\n'));
+    }
+    return details.size ? size_lines(*details.size).join(QLatin1Char('\n')) : QString();
+}
+
+ModDetailsPane::ModDetailsPane(QWidget* parent)
+    : QFrame(parent), title_(new QLabel(this)), body_(new QLabel(this)) {
+    setObjectName(QStringLiteral("details_pane"));
+    set_style_name(this, "Card");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(6);
+    title_->setObjectName(QStringLiteral("details_title"));
+    set_style_name(title_, "DetailsTitle");
+    body_->setObjectName(QStringLiteral("details_body"));
+    set_style_name(body_, "DetailsBody");
+    for (QLabel* label : {title_, body_}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    layout->addStretch(1);
+    show_count(0);
+}
+
+void ModDetailsPane::show_mod(const QString& name, const std::filesystem::path& path, bool blt,
+                              const QString& problem) {
+    title_->setText(name);
+    QString text = details_text(read_mod_details(path, blt));
+    if (!problem.isEmpty()) {
+        text = problem + QLatin1Char('\n') + text;
+    }
+    body_->setText(text);
+}
+
+void ModDetailsPane::show_count(int selected) {
+    title_->setText(selected == 0 ? QStringLiteral("No mod selected")
+                                  : QStringLiteral("%1 mods selected").arg(selected));
+    body_->setText(QStringLiteral("Select one mod to see what it is."));
+}
+
+QString ModDetailsPane::title() const { return title_->text(); }
+
+QString ModDetailsPane::body() const { return body_->text(); }
+
+} // namespace corvane

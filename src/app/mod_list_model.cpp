@@ -1,0 +1,123 @@
+#include "app/mod_list_model.h"
+
+#include "app/problem_text.h"
+#include "paths/path_text.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace corvane {
+
+ModListModel::ModListModel(const ModLibrary& library, QColor enabled_colour, QColor disabled_colour,
+                           QObject* parent)
+    : QAbstractTableModel(parent), library_(library), enabled_colour_(enabled_colour),
+      disabled_colour_(disabled_colour) {}
+
+void ModListModel::set_problems(std::vector<ModProblem> problems) {
+    if (problems.size() != library_.listing().size()) {
+        return; // found for another listing
+    }
+    problems_ = std::move(problems);
+    if (!problems_.empty()) {
+        emit dataChanged(index(0, NameColumn), index(rowCount() - 1, NameColumn),
+                         {Qt::DecorationRole, Qt::ToolTipRole, ProblemRole});
+    }
+}
+
+const ModRow& ModListModel::row_at(int row) const {
+    return library_.listing().row(static_cast<std::size_t>(row));
+}
+
+QString ModListModel::name_of(int row) const {
+    return native_text(library_.listing().name(static_cast<std::size_t>(row)));
+}
+
+QString ModListModel::type_of(int row) const {
+    return library_.mod_locations()[row_at(row).location].type_name;
+}
+
+QString ModListModel::status_of(int row) const {
+    return row_at(row).enabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
+}
+
+QString ModListModel::problem_text(int row) const {
+    if (static_cast<std::size_t>(row) >= problems_.size()) {
+        return {};
+    }
+    return problem_sentence(problems_[static_cast<std::size_t>(row)], name_of(row));
+}
+
+QVariant ModListModel::mark_of(int row) const {
+    if (static_cast<std::size_t>(row) >= problems_.size()) {
+        return {};
+    }
+    switch (problems_[static_cast<std::size_t>(row)].kind) {
+    case ProblemKind::None:
+        return {};
+    case ProblemKind::LoaderFolder:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    default:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+}
+
+int ModListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(library_.listing().size());
+}
+
+int ModListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ModListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const int row = index.row();
+    if (role == Qt::ForegroundRole) {
+        return row_at(row).enabled ? enabled_colour_ : disabled_colour_;
+    }
+    if (role == ProblemRole) {
+        return problem_text(row);
+    }
+    if (index.column() == NameColumn) {
+        if (role == Qt::DecorationRole) {
+            return mark_of(row);
+        }
+        if (role == Qt::ToolTipRole && !problem_text(row).isEmpty()) {
+            return problem_text(row);
+        }
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case NameColumn:
+        return name_of(row);
+    case TypeColumn:
+        return type_of(row);
+    case StatusColumn:
+        return status_of(row);
+    case PathColumn:
+        return display_path(library_.listing().path(static_cast<std::size_t>(row)));
+    default:
+        return {};
+    }
+}
+
+QVariant ModListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::InitialSortOrderRole) {
+        return Qt::AscendingOrder; // the first click on a heading sorts A to Z
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const kHeadings[ColumnCount] = {"Mod Name", "Type", "Status", "Path"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeadings[section])
+                                                 : QVariant();
+}
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+#include "app/mod_list_proxy.h"
+
+#include "app/mod_list_model.h"
+#include "modlibrary/name_order.h"
+
+namespace corvane {
+
+ModListProxy::ModListProxy(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+void ModListProxy::set_filter_text(const QString& text) {
+    if (text == filter_) {
+        return;
+    }
+    filter_ = text;
+    invalidateRowsFilter();
+}
+
+bool ModListProxy::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
+    if (filter_.isEmpty()) {
+        return true;
+    }
+    for (const int column :
+         {ModListModel::NameColumn, ModListModel::TypeColumn, ModListModel::StatusColumn}) {
+        const QString text =
+            sourceModel()->index(source_row, column, source_parent).data().toString();
+        if (text.contains(filter_, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ModListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    // The same key as the default order; equal keys compare as not less, so the sort
+    // (a stable one) keeps them in their default order.
+    return case_blind_key(left.data().toString()) < case_blind_key(right.data().toString());
+}
+
+} // namespace corvane

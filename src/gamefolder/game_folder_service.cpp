@@ -1,0 +1,30 @@
+#include "gamefolder/game_folder_service.h"
+
+#include "gamefolder/detection.h"
+#include "paths/path_text.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> GameFolderService::auto_detect_payday2() const {
+    return corvane::auto_detect_payday2(platform_.os_family(), platform_.home_folder(),
+                                        get_windows_steam_paths);
+}
+
+std::optional<QString> GameFolderService::open_folder(const fs::path& folder) const {
+    if (!is_folder(folder)) {
+        return QStringLiteral("This is not a folder, so it was not opened:\n\n%1")
+            .arg(display_path(folder));
+    }
+    switch (platform_.os_family()) {
+    case OsFamily::Windows:
+        return platform_.shell_open(folder);
+    case OsFamily::MacOS:
+        return platform_.start_program(QStringLiteral("open"), {path_to_text(folder)});
+    default:
+        return platform_.start_program(QStringLiteral("xdg-open"), {path_to_text(folder)});
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,95 @@
+#include "modlibrary/mod_definition.h"
+
+#include "modlibrary/relaxed_json.h"
+#include "modlibrary/small_file.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString field_text(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isString()) {
+        return value.toString();
+    }
+    if (value.isDouble()) {
+        return QString::number(value.toDouble(), 'g', 15);
+    }
+    return {};
+}
+
+// Line and column (both from 1) of byte `offset` in `text`.
+QString place_of(QByteArrayView text, qsizetype offset) {
+    offset = std::min(offset, text.size());
+    int line = 1;
+    qsizetype line_start = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            line_start = i + 1;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(offset - line_start + 1);
+}
+
+void take_fields(const QJsonObject& object, ModDefinition& definition) {
+    definition.name = field_text(object, "name");
+    definition.version = field_text(object, "version");
+    definition.author = field_text(object, "author");
+    definition.contact = field_text(object, "contact");
+    definition.description = field_text(object, "description");
+    definition.blt_version = field_text(object, "blt_version");
+}
+
+} // namespace
+
+ModDefinition parse_mod_definition(QByteArrayView text) {
+    ModDefinition definition;
+    const QByteArray bytes = text.toByteArray();
+    QJsonParseError strict_error{};
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &strict_error);
+    if (strict_error.error != QJsonParseError::NoError) {
+        QJsonParseError relaxed_error{};
+        document =
+            QJsonDocument::fromJson(without_comments_and_trailing_commas(bytes), &relaxed_error);
+        if (relaxed_error.error != QJsonParseError::NoError) {
+            definition.error =
+                QStringLiteral("%1 at %2")
+                    .arg(strict_error.errorString(), place_of(text, strict_error.offset));
+            return definition;
+        }
+        definition.relaxed = true;
+    }
+    if (!document.isObject()) {
+        definition.error = QStringLiteral("it holds no JSON object at its top");
+        return definition;
+    }
+    take_fields(document.object(), definition);
+    return definition;
+}
+
+std::optional<ModDefinition> read_mod_definition(const fs::path& mod_folder) {
+    for (const char* file : {"mod.txt", "mod.json"}) {
+        const fs::path path = mod_folder / file;
+        if (!is_file(path)) {
+            continue;
+        }
+        const auto content = read_small_file(path);
+        ModDefinition definition;
+        if (const auto* failure = std::get_if<QString>(&content)) {
+            definition.error = *failure;
+        } else {
+            definition = parse_mod_definition(std::get<QByteArray>(content));
+        }
+        definition.file = QString::fromLatin1(file);
+        return definition;
+    }
+    return std::nullopt;
+}
+
+} // namespace corvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace corvane {
+
+// What a BLT mod says of itself in its mod.txt. Fields the file leaves out are empty.
+struct ModDefinition {
+    QString file; // "mod.txt", or "mod.json" where the mod has only that
+    QString name;
+    QString version;
+    QString author;
+    QString contact;
+    QString description;
+    QString blt_version;
+    // True when the file is not strict JSON but the mod loader still reads it: it
+    // allows comments and a trailing comma before a closing bracket or brace.
+    bool relaxed = false;
+    // Why the file does not parse, with the line and column of the fault; the
+    // fields are then empty.
+    std::optional<QString> error;
+};
+
+// Reads mod.txt text as the mod loader does: JSON, with comments and one trailing
+// comma per list allowed. Numbers given where a text belongs are shown as written.
+ModDefinition parse_mod_definition(QByteArrayView text);
+
+// The definition at the top of `mod_folder` (mod.txt, else mod.json, as the loader
+// looks for them), or nothing when it has neither. A file that cannot be read gives
+// a definition whose error names the file and the system's message.
+std::optional<ModDefinition> read_mod_definition(const std::filesystem::path& mod_folder);
+
+} // namespace corvane

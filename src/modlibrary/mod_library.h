@@ -1,0 +1,89 @@
+#pragma once
+
+#include "modlibrary/mod_listing.h"
+#include "modlibrary/mod_locations.h"
+#include "modlibrary/selected_mod.h"
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace corvane {
+
+// Why a selected mod was left where it was.
+enum class SkipReason {
+    AlreadyThere, // already enabled (or disabled)
+    TargetTaken,  // a folder or file of that name already exists in the target folder
+    KeptByUser,   // the user chose to keep it where it is
+};
+
+struct SkippedMod {
+    QString name;
+    SkipReason reason;
+    std::filesystem::path target_folder; // for TargetTaken: where the name is taken
+};
+
+struct FailedMod {
+    QString name;
+    QString error; // the operating system's message and the path concerned
+};
+
+struct MoveReport {
+    int moved = 0;
+    std::vector<SkippedMod> skipped;
+    std::vector<FailedMod> failed;
+};
+
+struct DeleteReport {
+    int deleted = 0;
+    std::vector<FailedMod> failed;
+};
+
+// The mods of one game folder: lists the six mod folders, creates them, moves mods
+// between the two folders of their type and deletes them. Everything it does is
+// returned as a result; it never asks or tells the user anything.
+class ModLibrary {
+public:
+    explicit ModLibrary(std::vector<ModLocation> locations = default_mod_locations());
+
+    const std::vector<ModLocation>& mod_locations() const { return locations_; }
+    const ModListing& listing() const { return listing_; }
+
+    // Creates the enabled and then the disabled folder of every type, in table
+    // order; stops at the first that cannot be created and returns why.
+    std::optional<QString> create_folders(const std::filesystem::path& game_dir) const;
+
+    // Lists the six folders of `game_dir`, one level deep, in table order, enabled
+    // before disabled. A folder that cannot be listed ends the refresh: the mods
+    // listed before it stay and the failure is returned.
+    std::optional<QString> refresh(const std::filesystem::path& game_dir);
+    void clear() { listing_.clear(); }
+    // Appends the mods of one folder; returns how many, or why it could not be listed.
+    std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
+                                                const std::filesystem::path& folder);
+
+    // Where `mod` would move when enabled (or disabled) in `game_dir`, or why it
+    // stays where it is. Nothing is moved.
+    std::variant<std::filesystem::path, SkippedMod>
+    move_target(const SelectedMod& mod, const std::filesystem::path& game_dir, bool enable) const;
+    // Called with each failure as it happens, before the next mod is touched.
+    using FailureHandler = std::function<void(const FailedMod&)>;
+
+    // Moves each mod into its type's enabled (or disabled) folder of `game_dir`,
+    // never over anything that is there; goes on past failures.
+    MoveReport move_mods(const std::vector<SelectedMod>& mods,
+                         const std::filesystem::path& game_dir, bool enable,
+                         const FailureHandler& on_failure = {}) const;
+    // Removes each mod's folder by its stored path; goes on past failures.
+    DeleteReport delete_mods(const std::vector<SelectedMod>& mods,
+                             const FailureHandler& on_failure = {}) const;
+
+private:
+    std::vector<ModLocation> locations_;
+    ModListing listing_;
+};
+
+} // namespace corvane

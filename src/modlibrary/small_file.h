@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <filesystem>
+#include <variant>
+
+namespace corvane {
+
+// The largest file read whole for the details of a mod. A mod's own description
+// files are a few kilobytes; anything far larger is not one, and reading it would
+// hold the window.
+inline constexpr std::uintmax_t kSmallFileLimit = 4 * 1024 * 1024;
+
+// True for a regular file, links followed; a test that fails answers no.
+bool is_file(const std::filesystem::path& path);
+
+// The whole content of a file of at most kSmallFileLimit bytes, or why it could not
+// be read (the operating system's message and the path).
+std::variant<QByteArray, QString> read_small_file(const std::filesystem::path& path);
+
+} // namespace corvane

@@ -1,0 +1,56 @@
+#include "modlibrary/beardlib_main.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+TEST(BeardLibMain, TakesNameAndAuthorFromTheTopAndVersionFromItsUpdates) {
+    struct Case {
+        const char* why;
+        const char* text;
+        const char* name;
+        const char* author;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"a map as BeardLib documents it",
+         R"(<table name="Bank Remix" author="Ann"><AssetUpdates id="123" provider="modworkshop" version="2.1"/></table>)",
+         "Bank Remix", "Ann", "2.1"},
+        {"no update module: no version", R"(<mod name="Skin"><Hooks directory="lua"/></mod>)",
+         "Skin", "", ""},
+        {"an update module deeper down is another module's",
+         R"(<table name="M"><Level><AssetUpdates version="9"/></Level></table>)", "M", "", ""},
+        {"the first update module counts",
+         R"(<table name="M"><AssetUpdates version="1"/><AssetUpdates version="2"/></table>)", "M",
+         "", "1"},
+    };
+    for (const Case& c : cases) {
+        const BeardLibMain main = parse_beardlib_main(QByteArrayView(c.text));
+        EXPECT_FALSE(main.error) << c.why;
+        EXPECT_EQ(main.name, c.name) << c.why;
+        EXPECT_EQ(main.author, c.author) << c.why;
+        EXPECT_EQ(main.version, c.version) << c.why;
+    }
+}
+
+TEST(BeardLibMain, SaysWhereAFileDoesNotParseAndKeepsWhatCameBefore) {
+    const BeardLibMain main = parse_beardlib_main(
+        QByteArrayView("<table name=\"Half\">\n  <AssetUpdates version=\"3\">\n</table>"));
+    ASSERT_TRUE(main.error);
+    EXPECT_TRUE(main.error->contains("line 3")) << main.error->toStdString();
+    EXPECT_EQ(main.name, "Half");
+    EXPECT_EQ(main.version, "3");
+}
+
+TEST(BeardLibMain, ReadsOnlyTheFolderTop) {
+    TempTree disk;
+    disk.write_file("Map/main.xml", R"(<table name="Top"/>)");
+    disk.write_file("Nested/inner/main.xml", R"(<table name="Inner"/>)");
+    EXPECT_EQ(read_beardlib_main(disk / "Map")->name, "Top");
+    EXPECT_FALSE(read_beardlib_main(disk / "Nested"));
+}
+
+} // namespace
+} // namespace corvane::testing

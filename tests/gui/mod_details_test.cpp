@@ -1,0 +1,75 @@
+#include "support/mod_list_reader.h"
+
+#include <QLabel>
+
+namespace corvane::testing {
+namespace {
+
+// A game folder with one mod of each shape the details pane tells apart.
+class ModDetails : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disk.write_file("game/mods/Bots/mod.txt",
+                        R"({"name": "Better Bots", "version": "3.1", "author": "Ann",
+                            "contact": "ann@example.org", "blt_version": 2,
+                            "description": "Bots that help."})");
+        disk.write_file("game/mods/Commented/mod.txt",
+                        "{ // settings\n\"name\": \"Relaxed\", \"version\": \"1\",\n}");
+        disk.write_file("game/mods/Broken/mod.txt", "{\n  \"name\": \"B\"\n  \"version\": 1\n}");
+        disk.write_file(
+            "game/Maps/Bank Remix/main.xml",
+            R"(<table name="Bank Remix" author="Bob"><AssetUpdates id="1" provider="modworkshop" version="7"/></table>)");
+        disk.write_file("game/assets/mod_overrides/Skin/a.texture", std::string(2048, 'x'));
+        disk.write_file("game/assets/mod_overrides/Skin/units/b.model", std::string(1024, 'y'));
+        h.type_game_folder(disk / "game");
+        h.click("refresh_button");
+    }
+
+    QString title() { return h.find<QLabel>("details_title")->text(); }
+    QString body() { return h.find<QLabel>("details_body")->text(); }
+
+    TempTree disk;
+    CorvaneHarness h;
+};
+
+TEST_F(ModDetails, ShowWhatEachKindOfModSaysOfItself) {
+    struct Case {
+        const char* mod;
+        QStringList lines; // each must appear in the pane
+    };
+    const Case cases[] = {
+        {"Bots",
+         {"Name: Better Bots", "Version: 3.1", "Author: Ann", "Contact: ann@example.org",
+          "BLT version: 2", "Bots that help."}},
+        {"Commented", {"Name: Relaxed", "the mod loader reads it all the same"}},
+        {"Broken", {"mod.txt cannot be read:", "line 3"}},
+        {"Bank Remix", {"Name: Bank Remix", "Version: 7", "Author: Bob"}},
+        {"Skin", {"2 file(s), 3"}},
+    };
+    for (const Case& c : cases) {
+        select_mods(h, {QString::fromLatin1(c.mod)});
+        EXPECT_EQ(title(), c.mod);
+        for (const QString& line : c.lines) {
+            EXPECT_TRUE(body().contains(line))
+                << c.mod << " lacks " << line.toStdString() << " in:\n"
+                << body().toStdString();
+        }
+    }
+    EXPECT_TRUE(h.dialogs.shown.empty()) << "a broken file is told in the pane, not a box";
+}
+
+TEST_F(ModDetails, SeveralOrNoSelectedModsAreCounted) {
+    select_mods(h, {"Bots", "Skin"});
+    EXPECT_EQ(title(), "2 mods selected");
+    h.click("refresh_button");
+    EXPECT_EQ(title(), "No mod selected");
+}
+
+TEST_F(ModDetails, AreReadWhenTheModIsSelectedNotAtRefresh) {
+    disk.write_file("game/mods/Bots/mod.txt", R"({"name": "Better Bots", "version": "4.0"})");
+    select_mods(h, {"Bots"});
+    EXPECT_TRUE(body().contains("Version: 4.0")) << body().toStdString();
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -28,7 +28,9 @@ void ObservableText::bind(QLineEdit* field) {
             field->setText(value);
         }
     });
-    connect(field, &QLineEdit::textEdited, this, &ObservableText::set);
+    // Any change of the field's text, typed or set by assistive technology, is the
+    // value; setting an equal value changes nothing, so the two never loop.
+    connect(field, &QLineEdit::textChanged, this, &ObservableText::set);
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "support/mod_list_reader.h"
 #include "support/tree_signature.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -43,6 +44,25 @@ TEST(Browse, RefusesAFolderThatDoesNotExist) {
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.dialogs.shown[1].text, "The selected folder does not exist.");
     EXPECT_EQ(h.app->game_path().get(), "");
+}
+
+// Screen readers and voice control set the field's text without keystrokes; the
+// folder the next action uses is still what the field shows.
+TEST(FolderField, FollowsTextSetThroughTheAccessibilityInterface) {
+    TempTree disk;
+    const fs::path game = disk.make_dir("Some Game");
+    fs::create_directories(game / "mods" / "Typed Mod");
+    CorvaneHarness h;
+    QLineEdit* field = h.find<QLineEdit>("path_entry");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+
+    accessible->setText(QAccessible::Value, text_of(game));
+    h.click("refresh_button");
+
+    EXPECT_EQ(field->text(), text_of(game));
+    EXPECT_EQ(h.app->game_path().get(), text_of(game));
+    EXPECT_EQ(h.status(), "Loaded 1 mods.");
 }
 
 TEST(AutoDetect, AdoptsWhatItFindsOrWarns) {

@@ -1,8 +1,9 @@
 #include "fileops/posix/extended_attributes.h"
 
+#include "fileops/posix/attribute_calls.h"
+
 #include <cerrno>
 #include <cstring>
-#include <sys/xattr.h>
 #include <vector>
 
 namespace corvane::fileops {
@@ -33,7 +34,7 @@ template <typename Read> ssize_t read_grown(std::vector<char>& buffer, Read read
 int copy_extended_attributes(int in, int out) {
     std::vector<char> names;
     const ssize_t length = read_grown(
-        names, [in](char* data, std::size_t size) { return ::flistxattr(in, data, size); });
+        names, [in](char* data, std::size_t size) { return list_attributes(in, data, size); });
     if (length < 0) {
         return cannot_hold(errno) ? 0 : errno;
     }
@@ -41,12 +42,12 @@ int copy_extended_attributes(int in, int out) {
     for (const char* name = names.data(); name < names.data() + length;
          name += std::strlen(name) + 1) {
         const ssize_t size = read_grown(value, [in, name](char* data, std::size_t room) {
-            return ::fgetxattr(in, name, data, room);
+            return get_attribute(in, name, data, room);
         });
         if (size < 0) {
             continue; // gone meanwhile, or not ours to read
         }
-        if (::fsetxattr(out, name, value.data(), static_cast<std::size_t>(size), 0) != 0 &&
+        if (set_attribute(out, name, value.data(), static_cast<std::size_t>(size)) != 0 &&
             !cannot_hold(errno)) {
             return errno;
         }

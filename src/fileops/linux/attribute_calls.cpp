@@ -1,0 +1,19 @@
+#include "fileops/posix/attribute_calls.h"
+
+#include <sys/xattr.h>
+
+namespace corvane::fileops {
+
+ssize_t list_attributes(int fd, char* names, std::size_t size) {
+    return ::flistxattr(fd, names, size);
+}
+
+ssize_t get_attribute(int fd, const char* name, void* value, std::size_t size) {
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int set_attribute(int fd, const char* name, const void* value, std::size_t size) {
+    return ::fsetxattr(fd, name, value, size, 0);
+}
+
+} // namespace corvane::fileops

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <sys/types.h>
 
 namespace corvane::fileops {

@@ -164,5 +164,30 @@ TEST(MoveIntoItself, IsRefusedBeforeAnythingIsCopied) {
     EXPECT_EQ(signature_of(disk.root()), before);
 }
 
+// A file with two names inside the mod stays one file with two names after a copy;
+// a name shared with a file outside the mod becomes a file of the mod's own.
+TEST(MoveKeeps, NamesOfOneFileAsOneFile) {
+    Scratch disk;
+    const fs::path mod = disk / "mods/Sample";
+    const fs::path target = disk / "mods_disabled/Sample";
+    make_sample_mod(mod);
+    write_file(mod / "assets/first.bin", "one file");
+    fs::create_hard_link(mod / "assets/first.bin", mod / "second.bin");
+    write_file(disk / "outside/shared.txt", "outside");
+    fs::create_hard_link(disk / "outside/shared.txt", mod / "lua/shared.txt");
+    make_folders(target.parent_path());
+    const Signature before = signature_of(mod);
+
+    ASSERT_EQ(move_folder(mod, target, refused).outcome, MoveOutcome::moved);
+
+    EXPECT_EQ(signature_of(target), before);
+    write_file(target / "second.bin", "written through the second name");
+    EXPECT_EQ(read_file(target / "assets/first.bin"), "written through the second name")
+        << "two names became two files";
+    write_file(target / "lua/shared.txt", "the mod's own");
+    EXPECT_EQ(read_file(disk / "outside/shared.txt"), "outside")
+        << "the copy is still tied to a file outside the mod";
+}
+
 } // namespace
 } // namespace corvane::fileops::testing

@@ -9,6 +9,9 @@
 #include "fileops/windows/link_copy.h"
 #include "fileops/windows/win_path.h"
 
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvane::fileops {
@@ -106,6 +109,9 @@ public:
     }
 
 private:
+    // A file by its volume and file index.
+    using FileKey = std::pair<DWORD, ULONGLONG>;
+
     struct Level {
         windows::FolderListing listing;
         std::wstring source;
@@ -149,9 +155,8 @@ private:
                 error = last_error();
                 failed = to;
             }
-        } else if (!::CopyFileExW(from.c_str(), to.c_str(), nullptr, nullptr, nullptr,
-                                  COPY_FILE_FAIL_IF_EXISTS)) {
-            error = last_error();
+        } else {
+            error = copy_file(from, to);
         }
         if (error) {
             fail(error, failed);
@@ -159,6 +164,40 @@ private:
             // As the listing showed it before it was copied: a change since shows.
             result_.copied.add(windows::entry_key(from, source_), windows::entry_state(entry));
         }
+    }
+
+    // A file with several names inside the mod keeps them: its first copy is made as
+    // usual, later names become hard links to it. Only the source's own handle tells
+    // how many names a file has, so each file is looked at once before it is copied.
+    std::error_code copy_file(const std::wstring& from, const std::wstring& to) {
+        const std::optional<FileKey> key = linked_file_key(from);
+        if (key) {
+            const auto first = first_copies_.find(*key);
+            if (first != first_copies_.end() &&
+                ::CreateHardLinkW(to.c_str(), first->second.c_str(), nullptr)) {
+                return {};
+            }
+        }
+        if (!::CopyFileExW(from.c_str(), to.c_str(), nullptr, nullptr, nullptr,
+                           COPY_FILE_FAIL_IF_EXISTS)) {
+            return last_error();
+        }
+        if (key) {
+            first_copies_.try_emplace(*key, to);
+        }
+        return {};
+    }
+
+    // The volume and file index of a file with more than one name; nothing for a file
+    // with one, or one that cannot be looked at (its copy then says why).
+    static std::optional<FileKey> linked_file_key(const std::wstring& path) {
+        const windows::FileHandle file = windows::open_entry(path, FILE_READ_ATTRIBUTES);
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!file || !::GetFileInformationByHandle(file.get(), &info) || info.nNumberOfLinks < 2) {
+            return std::nullopt;
+        }
+        return FileKey{info.dwVolumeSerialNumber,
+                       (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
     }
 
     // Times and attributes of a folder are set once its contents are in place, since
@@ -182,6 +221,7 @@ private:
     std::wstring source_;
     std::wstring target_;
     std::vector<Level> stack_;
+    std::map<FileKey, std::wstring> first_copies_; // files with more names
     TreeCopy result_;
 };
 

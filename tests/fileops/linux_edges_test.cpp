@@ -155,7 +155,8 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
 }
 
 // A tool saving into the mod's folder while it moves loses nothing: every file it
-// wrote and closed is at the source or at the target.
+// wrote and closed is at the target, or kept with what remains of the source, where
+// the game does not load it as half a mod.
 TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
     Scratch disk;
     const fs::path mod = disk / "mods/Sample";
@@ -184,8 +185,12 @@ TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
     EXPECT_NE(move.outcome, MoveOutcome::not_moved);
     int lost = 0;
     for (const std::string& name : written) {
-        lost += entry_exists(mod / "saves" / name) || entry_exists(target / "saves" / name) ? 0 : 1;
+        lost += entry_exists(target / "saves" / name) ||
+                        (!move.remains_at.empty() && entry_exists(move.remains_at / "saves" / name))
+                    ? 0
+                    : 1;
     }
+    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
     EXPECT_EQ(lost, 0) << "of " << written.size() << " files written during the move";
 }
 

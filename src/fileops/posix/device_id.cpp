@@ -7,7 +7,7 @@ namespace corvane::fileops {
 
 std::optional<std::uint64_t> device_of(const std::filesystem::path& path, std::error_code& error) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::stat(path.c_str(), &st) != 0) {
         error.assign(errno, std::generic_category());
         return std::nullopt;
     }

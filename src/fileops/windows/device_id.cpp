@@ -8,8 +8,10 @@
 namespace corvane::fileops {
 
 std::optional<std::uint64_t> device_of(const std::filesystem::path& path, std::error_code& error) {
-    const windows::FileHandle handle =
-        windows::open_entry(windows::long_path(path), FILE_READ_ATTRIBUTES);
+    const windows::FileHandle handle(
+        ::CreateFileW(windows::long_path(path).c_str(), FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!handle || !::GetFileInformationByHandle(handle.get(), &info)) {
         error = windows::last_error();

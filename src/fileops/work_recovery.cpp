@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 
 namespace corvane::fileops {
 
@@ -52,6 +53,14 @@ public:
                 entry_at(job.folder / kCompleteCopy)) {
                 place_copy(job);
             }
+        }
+        for (const Job& job : jobs_) {
+            if (entry_at(job.folder / kCompleteCopy)) {
+                unplaced_copies_.insert(job.folder.filename());
+            }
+        }
+        for (const Job& job : jobs_) {
+            put_back(job);
         }
         for (const Job& job : jobs_) {
             settle(job);
@@ -101,7 +110,9 @@ private:
             return;
         }
         if (const auto error = rename_no_replace(job.folder / kCompleteCopy, record.target)) {
-            result_.failures.push_back({error, record.target});
+            if (error != std::errc::file_exists) { // a name taken meanwhile is left over
+                result_.failures.push_back({error, record.target});
+            }
             return;
         }
         result_.finished.push_back(record.target);
@@ -127,24 +138,23 @@ private:
         if (!entry_at(job.folder / kOriginal)) {
             return leave(job, Kind::unknown);
         }
-        if (record.kind == JobRecord::Kind::deletion) {
-            return leave(job, Kind::original_of_deletion);
-        }
-        if (entry_at(record.target)) {
-            return leave(job, Kind::original_after_move);
-        }
-        put_back(job);
+        leave(job, record.kind == JobRecord::Kind::deletion ? Kind::original_of_deletion
+                                                            : Kind::original_after_move);
     }
 
-    // A mod set aside by a move that never put its copy in place goes back.
+    // A mod set aside by a move whose copy never reached its place goes back.
     void put_back(const Job& job) {
+        if (!job.record || job.record->kind != JobRecord::Kind::move ||
+            !entry_at(job.folder / kOriginal) ||
+            (!unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target))) {
+            return;
+        }
         const JobRecord& record = *job.record;
         if (const auto error = rename_no_replace(job.folder / kOriginal, record.source)) {
             result_.failures.push_back({error, record.source});
-            return leave(job, WorkLeftover::Kind::unknown);
+            return;
         }
         result_.restored.push_back(record.source);
-        remove_tree(job.folder);
     }
 
     void leave(const Job& job, WorkLeftover::Kind kind) {
@@ -157,6 +167,7 @@ private:
     }
 
     std::vector<Job> jobs_;
+    std::set<fs::path> unplaced_copies_; // names of jobs that still hold a complete copy
     WorkRecovery result_;
 };
 

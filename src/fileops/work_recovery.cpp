@@ -188,7 +188,9 @@ FileFailures clean_up_work(const fs::path& folder) {
             failures.push_back({error, folder});
         }
     }
-    remove_if_empty(folder.parent_path());
+    if (folder.parent_path().filename() == kWorkFolderName) {
+        remove_if_empty(folder.parent_path());
+    }
     return failures;
 }
 

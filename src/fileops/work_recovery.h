@@ -37,8 +37,8 @@ struct WorkRecovery {
 // returned as left over, untouched.
 WorkRecovery recover_work(const std::vector<std::filesystem::path>& work_folders);
 
-// Removes a leftover's folder with everything in it, and its work folder when that is
-// then empty.
+// Removes a leftover's folder with everything in it, and the work folder that held it
+// when that is then empty.
 FileFailures clean_up_work(const std::filesystem::path& folder);
 
 } // namespace corvane::fileops

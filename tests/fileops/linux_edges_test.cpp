@@ -1,6 +1,10 @@
 #include "fileops/folder_move.h"
+#include "fileops/job_record.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_job.h"
+#include "fileops/work_recovery.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
 
@@ -152,6 +156,35 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_EQ(move.failures[0].error, std::errc::no_space_on_device);
     EXPECT_EQ(move.failures[0].path, target / "lua/main.lua");
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
+}
+
+// On read-only media nothing of an interrupted move can be finished or removed:
+// the recovery says why, reports the job and changes nothing.
+TEST(ReadOnlyGame, InterruptedMoveIsReportedAndLeftAsItIs) {
+    Scratch disk;
+    const fs::path game = disk / "game";
+    Mount media("tmpfs", game, "tmpfs", 0);
+    if (!media.mounted()) {
+        GTEST_SKIP() << "needs root: mounts a file system read-only";
+    }
+    const fs::path job = game / kWorkFolderName / "move-1";
+    make_sample_mod(job / kOriginal);
+    make_sample_mod(job / kCompleteCopy);
+    make_folders(game / "mods_disabled");
+    write_file(job / kRecordName,
+               JobRecord{JobRecord::Kind::move, game / "mods/Sample", game / "mods_disabled/Sample"}
+                   .to_text());
+    ASSERT_EQ(::mount(nullptr, game.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const Signature before = signature_of(game);
+
+    const WorkRecovery recovery = recover_work({game / kWorkFolderName});
+
+    ASSERT_FALSE(recovery.failures.empty());
+    EXPECT_EQ(recovery.failures[0].error, std::errc::read_only_file_system);
+    ASSERT_EQ(recovery.leftovers.size(), 1u);
+    EXPECT_EQ(recovery.leftovers[0].folder, job);
+    EXPECT_TRUE(recovery.finished.empty());
+    EXPECT_EQ(signature_of(game), before);
 }
 
 // A tool saving into the mod's folder while it moves loses nothing: every file it

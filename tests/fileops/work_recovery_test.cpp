@@ -61,7 +61,7 @@ void copy_in_place_original_half_gone(CutShort& s) {
     s.record();
     s.set_source_aside();
     make_sample_mod(s.target);
-    fs::remove_all(s.job / kOriginal / "lua");
+    fs::remove_all(s.job / kOriginal / "lua/deep"); // read-only files are not for remove_all
 }
 void copy_taken_back(CutShort& s) {
     s.record();
@@ -70,7 +70,7 @@ void copy_taken_back(CutShort& s) {
 void deletion_half_done(CutShort& s) {
     s.record(JobRecord::Kind::deletion);
     s.set_source_aside();
-    fs::remove_all(s.job / kOriginal / "lua");
+    fs::remove_all(s.job / kOriginal / "lua/deep"); // read-only files are not for remove_all
 }
 void only_a_record(CutShort& s) { s.record(); }
 void record_cut_short(CutShort& s) { write_file(s.job / "job.tmp", "corvane-job 1\nmo"); }

@@ -158,6 +158,31 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
 }
 
+// A mod folder bind-mounted from elsewhere on the same file system is another mount:
+// a rename into it fails as one across drives does, so the copy is built inside it.
+TEST(BindMountedModFolder, IsMovedIntoThroughAWorkFolderOnItsOwnMount) {
+    Scratch disk;
+    make_folders(disk / "elsewhere");
+    make_folders(disk / "game/mods_disabled");
+    Mount bind((disk / "elsewhere").c_str(), disk / "game/mods_disabled", nullptr, MS_BIND);
+    if (!bind.mounted()) {
+        GTEST_SKIP() << "needs root: bind-mounts a mod folder";
+    }
+    const fs::path source = disk / "game/mods/Sample";
+    const fs::path target = disk / "game/mods_disabled/Sample";
+    make_sample_mod(source);
+    const Signature before = signature_of(source);
+
+    const FolderMove move = move_folder(source, target);
+
+    EXPECT_EQ(move.outcome, MoveOutcome::moved);
+    EXPECT_TRUE(move.copied);
+    EXPECT_EQ(signature_of(target), before);
+    EXPECT_FALSE(entry_exists(source));
+    EXPECT_FALSE(entry_exists(disk / "game" / kWorkFolderName));
+    EXPECT_FALSE(entry_exists(target.parent_path() / kWorkFolderName));
+}
+
 // On read-only media nothing of an interrupted move can be finished or removed:
 // the recovery says why, reports the job and changes nothing.
 TEST(ReadOnlyGame, InterruptedMoveIsReportedAndLeftAsItIs) {

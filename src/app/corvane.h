@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/observable_text.h"
 #include "gamefolder/game_folder_service.h"
+#include "modlibrary/interrupted_work.h"
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
 #include "modlibrary/selected_mod.h"
@@ -55,6 +56,8 @@ public:
     // Enter and double-click: enables the selection when every selected mod is
     // disabled, and otherwise disables it, as the matching button does.
     void toggle_selected();
+    // Removes what interrupted work left behind (see rebuild_mod_list), after asking.
+    void clean_up_work();
     void open_selected_mod_folder();
     void copy_selected_paths();
 
@@ -92,6 +95,9 @@ private:
     // in which the action's own status text is not written afterwards.
     std::optional<QString> rebuild_mod_list();
     void show_listing_failure(const QString& failure);
+    // Finishes what interrupted work left that is safe to finish alone, keeps the rest
+    // for clean_up_work(), and returns what the status line says about it.
+    QString recover_interrupted_work(const std::filesystem::path& game_dir);
     // Shows the error box for one mod that could not be moved or deleted.
     ModLibrary::FailureHandler failure_box(const QString& verb);
     // Asks about each of the loader's own folders among `mods` that `touched` says the
@@ -139,6 +145,9 @@ private:
     QLineEdit* filter_field_ = nullptr;
     QLabel* status_label_ = nullptr;
     QLabel* shown_label_ = nullptr;
+    QPushButton* clean_up_button_ = nullptr;
+    std::vector<WorkLeftover> work_leftovers_;
+    QStringList work_failures_;
     ModDetailsPane* details_ = nullptr;
     ModListModel* model_ = nullptr;
     ModListProxy* proxy_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTreeView>
 #include <algorithm>
 
@@ -34,6 +35,7 @@ std::optional<QString> Corvane::rebuild_mod_list() {
     if (!game_dir) {
         return std::nullopt; // the box has told the user; the list simply stays empty
     }
+    const QString work_notice = recover_interrupted_work(*game_dir);
     std::optional<QString> failure;
     // The view gets all rows in one reset rather than one insertion per row.
     model_->rebuild([&] { failure = library_.refresh(*game_dir); });
@@ -47,7 +49,14 @@ std::optional<QString> Corvane::rebuild_mod_list() {
     enabled_count_.set(QString::number(listing.enabled_count()));
     disabled_count_.set(QString::number(listing.disabled_count()));
     total_count_.set(QString::number(listing.size()));
-    status_text_.set(QStringLiteral("Loaded %1 mods.").arg(listing.size()));
+    status_text_.set(QStringLiteral("Loaded %1 mods.").arg(listing.size()) + work_notice);
+    if (!work_notice.isEmpty()) {
+        QStringList details;
+        for (const WorkLeftover& leftover : work_leftovers_) {
+            details << leftover.what;
+        }
+        status_label_->setToolTip((details + work_failures_).join(QLatin1Char('\n')));
+    }
     return std::nullopt;
 }
 

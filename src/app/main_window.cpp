@@ -224,6 +224,9 @@ QWidget* Corvane::build_status_bar() {
     connect(&status_text_, &ObservableText::changed, status_label_,
             [this] { status_label_->setToolTip(QString()); });
     layout->addWidget(status_label_, 0, Qt::AlignLeft);
+    clean_up_button_ = add_button(bar, QStringLiteral("Clean Up"), "clean_up_button");
+    clean_up_button_->setVisible(false);
+    connect(clean_up_button_, &QPushButton::clicked, this, &Corvane::clean_up_work);
     layout->addStretch(1);
     shown_label_ = new QLabel(bar);
     shown_label_->setObjectName(QStringLiteral("shown_label"));

@@ -2,11 +2,17 @@
 
 #include "fileops/containment.h"
 #include "fileops/copy_refusal.h"
+#include "fileops/device_id.h"
 #include "fileops/link_move.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_job.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace corvane::fileops {
 
@@ -14,9 +20,180 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FolderMove not_moved(FileFailure failure) {
-    return {MoveOutcome::not_moved, false, {std::move(failure)}, {}};
+// `path` with its leading `from` replaced by `to`, when it lies below `from`.
+fs::path rebased(const fs::path& path, const fs::path& from, const fs::path& to) {
+    const auto [from_end, path_at] =
+        std::mismatch(from.begin(), from.end(), path.begin(), path.end());
+    if (from_end != from.end()) {
+        return path;
+    }
+    fs::path result = to;
+    for (auto part = path_at; part != path.end(); ++part) {
+        result /= *part;
+    }
+    return result;
 }
+
+FolderMove not_moved(FileFailure failure) {
+    return {MoveOutcome::not_moved, false, {std::move(failure)}, {}, {}};
+}
+
+// A move that has to copy. Its steps are ordered so that, cut short anywhere, the
+// folder is whole at its source or its target and never half in either: the copy is
+// made in a work folder and renamed into place once complete, right after the source
+// has left the game's view by one rename into a work folder of its own file system.
+class CopyMove {
+public:
+    CopyMove(const fs::path& source, const fs::path& target)
+        : source_(source), target_(target), record_{JobRecord::Kind::move, fs::absolute(source),
+                                                    fs::absolute(target)},
+          name_(new_job_name(JobRecord::Kind::move)) {
+        move_.copied = true;
+    }
+
+    FolderMove run() {
+        if (!start_target_job() || !copy() || !set_source_aside() || !put_in_place()) {
+            return std::move(move_);
+        }
+        take_source_apart();
+        return std::move(move_);
+    }
+
+private:
+    // The target's parents, and a job on the target's file system to copy into.
+    bool start_target_job() {
+        const fs::path parent = record_.target.parent_path();
+        if (const auto error = create_folders(parent, parents_created_)) {
+            return give_up({error, parent});
+        }
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(target_, error))) {
+            return give_up({std::make_error_code(std::errc::file_exists), target_});
+        }
+        const auto device = device_of(parent, error);
+        if (!device) {
+            return give_up({error, parent});
+        }
+        return start_job(work_folder_for(parent, *device), target_job_);
+    }
+
+    bool copy() {
+        TreeCopy copy = copy_tree(source_, target_job_->at(kPartialCopy));
+        copied_ = std::move(copy.copied);
+        if (!copy.failures.empty()) {
+            move_.failures = std::move(copy.failures);
+            // Named by where they were to be: the copy's place in the work folder
+            // means nothing to the user.
+            for (FileFailure& failure : move_.failures) {
+                failure.path = rebased(failure.path, target_job_->at(kPartialCopy), target_);
+            }
+            if (copy.target_created) {
+                take_copy_back(kPartialCopy);
+            }
+            return give_up();
+        }
+        if (const auto error =
+                rename_no_replace(target_job_->at(kPartialCopy), target_job_->at(kCompleteCopy))) {
+            take_copy_back(kPartialCopy);
+            return give_up({error, target_job_->at(kCompleteCopy)});
+        }
+        return true;
+    }
+
+    bool set_source_aside() {
+        std::error_code error;
+        const auto device = device_of(record_.source, error);
+        if (!device) {
+            take_copy_back(kCompleteCopy);
+            return give_up({error, source_});
+        }
+        const fs::path work_folder = work_folder_for(record_.source.parent_path(), *device);
+        if (work_folder == target_job_->folder().parent_path()) {
+            source_job_ = &*target_job_;
+        } else if (start_job(work_folder, own_source_job_)) {
+            source_job_ = &*own_source_job_;
+        } else {
+            take_copy_back(kCompleteCopy);
+            return false;
+        }
+        if (const auto renamed = rename_no_replace(source_, source_job_->at(kOriginal))) {
+            take_copy_back(kCompleteCopy);
+            return give_up({renamed, source_});
+        }
+        return true;
+    }
+
+    bool put_in_place() {
+        const auto error = rename_no_replace(target_job_->at(kCompleteCopy), target_);
+        if (!error) {
+            return true;
+        }
+        move_.failures.push_back({error, target_});
+        if (const auto back = rename_no_replace(source_job_->at(kOriginal), source_)) {
+            // Whole twice, in the work folders; the next refresh reports both.
+            move_.failures.push_back({back, source_job_->at(kOriginal)});
+            move_.outcome = MoveOutcome::not_moved;
+            return false;
+        }
+        take_copy_back(kCompleteCopy);
+        return give_up();
+    }
+
+    void take_source_apart() {
+        const fs::path original = source_job_->at(kOriginal);
+        move_.failures = remove_copied(original, copied_);
+        if (source_job_ != &*target_job_) {
+            target_job_->finish();
+        }
+        source_job_->finish();
+        if (!move_.failures.empty()) {
+            move_.outcome = MoveOutcome::copied_source_remains;
+            move_.remains_at = original;
+        }
+    }
+
+    bool start_job(const fs::path& work_folder, std::optional<WorkJob>& job) {
+        auto started = WorkJob::start(work_folder, name_, record_);
+        if (auto* failure = std::get_if<FileFailure>(&started)) {
+            return give_up(std::move(*failure));
+        }
+        job.emplace(std::move(std::get<WorkJob>(started)));
+        return true;
+    }
+
+    // Removes the copy made so far; what cannot be removed stays in the work folder,
+    // with its job, for the next refresh to report.
+    void take_copy_back(const char* held) {
+        move_.left_at_target = remove_tree(target_job_->at(held), ReadOnlyFolders::MakeWritable);
+    }
+
+    bool give_up(FileFailure failure) {
+        move_.failures.push_back(std::move(failure));
+        return give_up();
+    }
+
+    bool give_up() {
+        move_.outcome = MoveOutcome::not_moved;
+        for (auto* job : {&own_source_job_, &target_job_}) {
+            if (*job) {
+                (*job)->finish();
+            }
+        }
+        remove_created_folders(parents_created_);
+        return false;
+    }
+
+    fs::path source_;
+    fs::path target_;
+    JobRecord record_;
+    std::string name_;
+    std::vector<fs::path> parents_created_;
+    std::optional<WorkJob> target_job_;
+    std::optional<WorkJob> own_source_job_; // when the source's file system needs its own
+    WorkJob* source_job_ = nullptr;
+    CopyRecord copied_;
+    FolderMove move_;
+};
 
 FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
     // A rename refuses this too; a copy would fill the target with copies of itself.
@@ -26,23 +203,7 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
     if (auto refusal = copy_refusal(source)) {
         return not_moved(std::move(*refusal));
     }
-    FolderMove move;
-    move.copied = true;
-    TreeCopy copy = copy_tree(source, target);
-    if (!copy.failures.empty()) {
-        move.outcome = MoveOutcome::not_moved;
-        move.failures = std::move(copy.failures);
-        if (copy.target_created) {
-            move.left_at_target = remove_tree(target, ReadOnlyFolders::MakeWritable);
-        }
-        remove_created_folders(copy.parents_created);
-        return move;
-    }
-    move.failures = remove_copied(source, copy.copied);
-    if (!move.failures.empty()) {
-        move.outcome = MoveOutcome::copied_source_remains;
-    }
-    return move;
+    return CopyMove(source, target).run();
 }
 
 } // namespace

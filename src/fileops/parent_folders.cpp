@@ -1,5 +1,7 @@
 #include "fileops/parent_folders.h"
 
+#include "fileops/file_steps.h"
+
 namespace corvane::fileops {
 
 namespace fs = std::filesystem;
@@ -12,6 +14,7 @@ std::error_code create_folders(const fs::path& folder, std::vector<fs::path>& cr
         if (prefix == prefix.root_path() || part == "." || part == "..") {
             continue;
         }
+        file_step();
         if (fs::create_directory(prefix, error)) {
             created.push_back(prefix);
         } else if (error) {

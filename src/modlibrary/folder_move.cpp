@@ -31,7 +31,8 @@ std::optional<QString> words_for(const fileops::FolderMove& move, const fs::path
     case fileops::MoveOutcome::copied_source_remains:
         return QStringLiteral("The mod was copied to %1, but the original could not be removed "
                               "completely: %2\n\nWhat could not be removed remains at %3.")
-            .arg(display_path(target), list_failures(move.failures), display_path(source));
+            .arg(display_path(target), list_failures(move.failures),
+                 display_path(move.remains_at.empty() ? source : move.remains_at));
     }
     return std::nullopt;
 }

@@ -1,11 +1,28 @@
 #include "modlibrary/mod_scan.h"
 
 #include "fileops/sub_folders.h"
+#include "fileops/work_folders.h"
 #include "modlibrary/name_order.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
 namespace corvane {
+
+namespace {
+
+// Corvane's own work folders are never mods; every other folder is, hidden or not,
+// since the game loads those too.
+fileops::NameList without_work_folders(const fileops::NameList& names) {
+    fileops::NameList kept;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!fileops::is_work_name(names[i])) {
+            kept.add(names[i]);
+        }
+    }
+    return kept;
+}
+
+} // namespace
 
 ModScan scan_mod_folder(const std::filesystem::path& folder) {
     ModScan scan;
@@ -17,7 +34,7 @@ ModScan scan_mod_folder(const std::filesystem::path& folder) {
         scan.error = describe_failure(*failure);
         return scan;
     }
-    scan.mods = sorted_case_blind(found);
+    scan.mods = sorted_case_blind(without_work_folders(found));
     return scan;
 }
 

@@ -1,12 +1,12 @@
 #include "modlibrary/tree_removal.h"
 
-#include "fileops/tree_removal.h"
+#include "fileops/folder_deletion.h"
 #include "paths/fs_error.h"
 
 namespace corvane {
 
 std::optional<QString> remove_tree(const std::filesystem::path& path) {
-    const fileops::FileFailures failures = fileops::remove_tree(path);
+    const fileops::FileFailures failures = fileops::delete_folder(path);
     if (failures.empty()) {
         return std::nullopt;
     }

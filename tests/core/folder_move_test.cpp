@@ -92,8 +92,10 @@ TEST_P(MoveFaults, NeverLosesOrHalvesTheMod) {
     } else {
         failure = move_mod_folder(world.source, world.target, rename);
     }
-    if (c.needs_immutable) {
-        set_immutable(world.source / "lua" / "main.lua", false);
+    const std::vector<fs::path> immutable =
+        c.needs_immutable ? files_named(world.disk / "game", "main.lua") : std::vector<fs::path>{};
+    for (const fs::path& file : immutable) {
+        set_immutable(file, false);
     }
 
     EXPECT_EQ(signature_of(world.outside), outside_before) << "links were followed";
@@ -112,9 +114,12 @@ TEST_P(MoveFaults, NeverLosesOrHalvesTheMod) {
         break;
     case Outcome::CopiedButSourceRemains:
         ASSERT_TRUE(failure);
+        // What remains is kept where the game does not load it as half a mod, and named.
         EXPECT_EQ(signature_of(world.target), mod_before);
-        EXPECT_TRUE(fs::exists(world.source / "lua" / "main.lua"));
-        EXPECT_TRUE(failure->contains(display_path(world.source))) << failure->toStdString();
+        EXPECT_FALSE(fs::exists(world.source));
+        EXPECT_TRUE(std::any_of(immutable.begin(), immutable.end(), [&](const fs::path& file) {
+            return failure->contains(display_path(file.parent_path().parent_path()));
+        })) << failure->toStdString();
         break;
     }
     if (failure && *c.error_mentions) {

@@ -55,6 +55,9 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
     disk.make_dir("mods/beta");
     disk.make_dir("mods/Alpha/inner_not_listed");
     disk.make_dir("mods/.hidden");
+    disk.make_dir("mods/.corvane-work/move-1/copy"); // Corvane's own work, never a mod
+    disk.make_dir("mods/.corvane-install-1a2b");
+    disk.make_dir("mods/.corvanemod"); // a mod after all: the game loads it
     disk.write_file("mods/readme.txt", "not a mod");
     disk.make_dir("elsewhere/Linked");
     fs::create_directory_symlink(disk / "elsewhere/Linked", disk / "mods/linked");
@@ -64,9 +67,9 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
 
     const ModScan scan = scan_mod_folder(disk / "mods");
     ASSERT_FALSE(scan.error);
-    EXPECT_EQ(names(scan.mods), (std::vector<std::string>{".hidden", "Alpha", "beta",
+    EXPECT_EQ(names(scan.mods), (std::vector<std::string>{".corvanemod", ".hidden", "Alpha", "beta",
                                                           std::string("caf\xe9"), "linked"}));
-    EXPECT_EQ(scan.mods[3], std::string("caf\xe9")) << "the real bytes are kept";
+    EXPECT_EQ(scan.mods[4], std::string("caf\xe9")) << "the real bytes are kept";
 }
 
 TEST(ScanModFolder, MissingIsEmptyButUnlistableIsAnError) {

@@ -38,21 +38,28 @@ TEST(RemoveTree, RefusesAModThatIsItselfALink) {
     EXPECT_EQ(read_file(real / "keep.txt"), "keep");
 }
 
+// What cannot be removed is named and kept in the work folder, where the game does
+// not load it as half a mod.
 TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
     TempTree disk;
-    const fs::path mod = disk / "Sample";
+    const fs::path mod = disk / "game/mods/Sample";
     make_sample_mod(mod, disk / "outside");
     if (!set_immutable(mod / "lua" / "main.lua", true)) {
         GTEST_SKIP() << "this file system cannot mark files immutable";
     }
     const auto failure = remove_tree(mod);
-    set_immutable(mod / "lua" / "main.lua", false);
+    const std::vector<fs::path> left = files_named(disk / "game", "main.lua");
+    for (const fs::path& file : left) {
+        set_immutable(file, false);
+    }
 
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->contains("main.lua")) << failure->toStdString();
-    EXPECT_TRUE(fs::exists(mod / "lua" / "main.lua"));
-    EXPECT_FALSE(fs::exists(mod / "mod.txt")) << "the rest is still removed";
-    EXPECT_FALSE(fs::exists(mod / "locked"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(failure->contains(display_path(left[0]))) << failure->toStdString();
+    EXPECT_TRUE(left[0].native().find("/game/.corvane-work/") != std::string::npos);
+    EXPECT_FALSE(fs::exists(mod)) << "half a mod left where the game loads it";
+    EXPECT_FALSE(fs::exists(left[0].parent_path().parent_path() / "mod.txt"))
+        << "the rest is still removed";
 }
 
 TEST(RemoveTree, RefusesWhatIsNotAFolderAndHandlesDeepTrees) {

@@ -1,6 +1,10 @@
 #include "fileops/folder_move.h"
+#include "fileops/job_record.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_job.h"
+#include "fileops/work_recovery.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
 
@@ -154,8 +158,63 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
 }
 
+// A mod folder bind-mounted from elsewhere on the same file system is another mount:
+// a rename into it fails as one across drives does, so the copy is built inside it.
+TEST(BindMountedModFolder, IsMovedIntoThroughAWorkFolderOnItsOwnMount) {
+    Scratch disk;
+    make_folders(disk / "elsewhere");
+    make_folders(disk / "game/mods_disabled");
+    Mount bind((disk / "elsewhere").c_str(), disk / "game/mods_disabled", nullptr, MS_BIND);
+    if (!bind.mounted()) {
+        GTEST_SKIP() << "needs root: bind-mounts a mod folder";
+    }
+    const fs::path source = disk / "game/mods/Sample";
+    const fs::path target = disk / "game/mods_disabled/Sample";
+    make_sample_mod(source);
+    const Signature before = signature_of(source);
+
+    const FolderMove move = move_folder(source, target);
+
+    EXPECT_EQ(move.outcome, MoveOutcome::moved);
+    EXPECT_TRUE(move.copied);
+    EXPECT_EQ(signature_of(target), before);
+    EXPECT_FALSE(entry_exists(source));
+    EXPECT_FALSE(entry_exists(disk / "game" / kWorkFolderName));
+    EXPECT_FALSE(entry_exists(target.parent_path() / kWorkFolderName));
+}
+
+// On read-only media nothing of an interrupted move can be finished or removed:
+// the recovery says why, reports the job and changes nothing.
+TEST(ReadOnlyGame, InterruptedMoveIsReportedAndLeftAsItIs) {
+    Scratch disk;
+    const fs::path game = disk / "game";
+    Mount media("tmpfs", game, "tmpfs", 0);
+    if (!media.mounted()) {
+        GTEST_SKIP() << "needs root: mounts a file system read-only";
+    }
+    const fs::path job = game / kWorkFolderName / "move-1";
+    make_sample_mod(job / kOriginal);
+    make_sample_mod(job / kCompleteCopy);
+    make_folders(game / "mods_disabled");
+    write_file(job / kRecordName,
+               JobRecord{JobRecord::Kind::move, game / "mods/Sample", game / "mods_disabled/Sample"}
+                   .to_text());
+    ASSERT_EQ(::mount(nullptr, game.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const Signature before = signature_of(game);
+
+    const WorkRecovery recovery = recover_work({game / kWorkFolderName});
+
+    ASSERT_FALSE(recovery.failures.empty());
+    EXPECT_EQ(recovery.failures[0].error, std::errc::read_only_file_system);
+    ASSERT_EQ(recovery.leftovers.size(), 1u);
+    EXPECT_EQ(recovery.leftovers[0].folder, job);
+    EXPECT_TRUE(recovery.finished.empty());
+    EXPECT_EQ(signature_of(game), before);
+}
+
 // A tool saving into the mod's folder while it moves loses nothing: every file it
-// wrote and closed is at the source or at the target.
+// wrote and closed is at the target, or kept with what remains of the source, where
+// the game does not load it as half a mod.
 TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
     Scratch disk;
     const fs::path mod = disk / "mods/Sample";
@@ -184,8 +243,12 @@ TEST(MoveWithAWriter, LosesNoFileTheWriterFinished) {
     EXPECT_NE(move.outcome, MoveOutcome::not_moved);
     int lost = 0;
     for (const std::string& name : written) {
-        lost += entry_exists(mod / "saves" / name) || entry_exists(target / "saves" / name) ? 0 : 1;
+        lost += entry_exists(target / "saves" / name) ||
+                        (!move.remains_at.empty() && entry_exists(move.remains_at / "saves" / name))
+                    ? 0
+                    : 1;
     }
+    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
     EXPECT_EQ(lost, 0) << "of " << written.size() << " files written during the move";
 }
 

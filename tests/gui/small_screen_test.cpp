@@ -50,6 +50,9 @@ TEST(SmallScreen, TheWindowOpensWithinTheScreenWithEveryControlReachable) {
     EXPECT_LE(h.window.minimumSizeHint().height(), h.window.height())
         << "the layout fits without squeezing controls";
     for (QPushButton* button : h.window.findChildren<QPushButton*>()) {
+        if (button->objectName() == "clean_up_button") {
+            continue; // shown only when interrupted work left something behind
+        }
         const QRect where(button->mapTo(&h.window, QPoint(0, 0)), button->size());
         EXPECT_TRUE(h.window.rect().contains(where)) << button->text().toStdString();
         EXPECT_TRUE(button->isVisible());

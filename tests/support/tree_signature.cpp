@@ -165,4 +165,14 @@ bool set_immutable(const fs::path& path, bool immutable) {
     return done;
 }
 
+std::vector<fs::path> files_named(const fs::path& root, const std::string& name) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().filename() == name) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
 } // namespace corvane::testing

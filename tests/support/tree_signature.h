@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace corvane::testing {
 
@@ -38,5 +39,9 @@ bool running_as_root();
 
 // Sets or clears the immutable flag; false where the file system or rights lack it.
 bool set_immutable(const std::filesystem::path& path, bool immutable);
+
+// Every file named `name` below `root`, wherever a move or deletion left it.
+std::vector<std::filesystem::path> files_named(const std::filesystem::path& root,
+                                               const std::string& name);
 
 } // namespace corvane::testing

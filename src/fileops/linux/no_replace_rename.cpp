@@ -1,5 +1,7 @@
 #include "fileops/no_replace_rename.h"
 
+#include "fileops/file_steps.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
@@ -8,6 +10,7 @@ namespace corvane::fileops {
 
 std::error_code rename_no_replace(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
+    file_step();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }

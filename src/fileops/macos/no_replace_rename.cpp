@@ -1,5 +1,7 @@
 #include "fileops/no_replace_rename.h"
 
+#include "fileops/file_steps.h"
+
 #include <cerrno>
 #include <stdio.h>
 
@@ -7,6 +9,7 @@ namespace corvane::fileops {
 
 std::error_code rename_no_replace(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
+    file_step();
     if (::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0) {
         return {};
     }

@@ -1,3 +1,4 @@
+#include "fileops/file_steps.h"
 #include "fileops/posix/extended_attributes.h"
 #include "fileops/posix/file_data_copy.h"
 #include "fileops/posix/stat_times.h"
@@ -82,6 +83,7 @@ EntryError copy_file_at(int from, int to, const char* name, const struct stat& s
     if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
         return source_error(EAGAIN); // changed while being copied
     }
+    file_step();
     UniqueFd out(::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           S_IRUSR | S_IWUSR));
     if (!out) {
@@ -92,6 +94,7 @@ EntryError copy_file_at(int from, int to, const char* name, const struct stat& s
                                  : copy_file_data(in.get(), out.get(), st.st_size)) {
         return data_error(error);
     }
+    file_step();
     if (const int error = copy_extended_attributes(in.get(), out.get())) {
         return target_error(error);
     }
@@ -118,6 +121,7 @@ EntryError copy_link_at(int from, int to, const char* name, const struct stat& s
         return source_error(ENAMETOOLONG); // the link changed while being read
     }
     content[static_cast<std::size_t>(length)] = '\0';
+    file_step();
     if (::symlinkat(content.data(), to, name) != 0) {
         return target_error(errno);
     }

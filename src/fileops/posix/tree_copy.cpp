@@ -1,5 +1,7 @@
 #include "fileops/tree_copy.h"
 
+#include "fileops/file_steps.h"
+#include "fileops/loader_files.h"
 #include "fileops/parent_folders.h"
 #include "fileops/posix/entry_state.h"
 #include "fileops/posix/extended_attributes.h"
@@ -45,6 +47,7 @@ public:
         }
         // Made private first, so nothing can be written into it by others before it is
         // complete, and so a read-only source folder can still be filled.
+        file_step();
         if (::mkdir(target_.c_str(), S_IRWXU) != 0) {
             fail(errno, target_);
             return std::move(result_);
@@ -88,6 +91,11 @@ private:
             finish_folder(level.source.get(), level.target.get(), st,
                           top ? target_ : path_in_walk(target_, stack_, level.name));
             return;
+        }
+        if (stack_.empty()) {
+            loader_files_last(level.entries, [](const FolderEntry& entry) -> const std::string& {
+                return entry.name;
+            });
         }
         stack_.push_back(std::move(level));
         if (stack_.size() - first_open_ > kOpenLevels) {
@@ -162,6 +170,7 @@ private:
     // usual, later names become links to it.
     EntryError copy_linked_file(int from, int to, const std::string& name, const struct stat& st) {
         const auto first = first_copies_.find({st.st_dev, st.st_ino});
+        file_step();
         if (first != first_copies_.end() &&
             ::linkat(AT_FDCWD, first->second.c_str(), to, name.c_str(), 0) == 0) {
             return {};
@@ -184,6 +193,7 @@ private:
                 {make_error_code(FileErrc::mount_point), path_in_walk(source_, stack_, name)});
             return {};
         }
+        file_step();
         if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
             return target_error(errno);
         }
@@ -198,6 +208,7 @@ private:
     // Owners, modes and times of a folder are set once its contents are in place, since
     // writing into it changes its time and a read-only mode would stop the writing.
     void finish_folder(int source, int target, const struct stat& st, const fs::path& target_path) {
+        file_step();
         const auto times = file_times(st);
         if (const int error = copy_extended_attributes(source, target)) {
             fail(error, target_path);

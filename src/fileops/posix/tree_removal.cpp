@@ -1,5 +1,6 @@
 #include "fileops/tree_removal.h"
 
+#include "fileops/file_steps.h"
 #include "fileops/path_checks.h"
 #include "fileops/posix/entry_state.h"
 #include "fileops/posix/folder_entries.h"
@@ -75,6 +76,7 @@ private:
         mount_ = mount_identity(top.get());
         for (int pass = 1; top && enter(std::move(top), name, 0, pass); ++pass) {
             walk();
+            file_step();
             if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
                 return;
             }
@@ -227,6 +229,7 @@ private:
 
     // unlinkat, retried once after giving the folder `fd` write rights when allowed.
     int unlink_at(int fd, const std::string& name, int flags) {
+        file_step();
         if (::unlinkat(fd, name.c_str(), flags) == 0) {
             return 0;
         }

@@ -3,6 +3,7 @@
 #include "fileops/windows/entry_removal.h"
 
 #include "fileops/file_failure.h"
+#include "fileops/file_steps.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/win_path.h"
@@ -30,6 +31,7 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
 } // namespace
 
 std::error_code remove_entry(const std::wstring& path, bool expect_link) {
+    file_step();
     const FileHandle entry =
         open_entry(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
     if (!entry) {

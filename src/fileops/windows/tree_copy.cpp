@@ -2,6 +2,8 @@
 
 #include "fileops/tree_copy.h"
 
+#include "fileops/file_steps.h"
+#include "fileops/loader_files.h"
 #include "fileops/path_checks.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
@@ -98,6 +100,7 @@ public:
                 return std::move(result_);
             }
         }
+        file_step();
         if (!::CreateDirectoryW(target_.c_str(), nullptr)) {
             fail(last_error(), target_);
             return std::move(result_);
@@ -135,12 +138,27 @@ private:
             if (level.listing.error()) {
                 fail(level.listing.error(), level.source);
             }
+            if (stack_.size() == 1 && !top_listed_) {
+                top_listed_ = true;
+                for (const WIN32_FIND_DATAW& loader_file : loader_files_) {
+                    copy_entry(level, loader_file);
+                }
+            }
             finish_folder(level);
             stack_.pop_back();
         }
     }
 
     void copy_entry(const Level& level, const WIN32_FIND_DATAW& entry) {
+        // A copy that a loader could see while it is made is not taken for a mod
+        // before it is complete: the loaders' own files come last.
+        if (stack_.size() == 1 && !top_listed_ &&
+            !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            is_loader_file(std::wstring_view(entry.cFileName))) {
+            loader_files_.push_back(entry);
+            return;
+        }
+        file_step();
         const std::wstring from = windows::join(level.source, entry.cFileName);
         const std::wstring to = windows::join(level.target, entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
@@ -203,6 +221,7 @@ private:
     // Times and attributes of a folder are set once its contents are in place, since
     // writing into it changes its times.
     void finish_folder(const Level& level) {
+        file_step();
         const windows::FileHandle folder = windows::open_entry(level.target, FILE_WRITE_ATTRIBUTES);
         FILE_BASIC_INFO info = level.info;
         if (info.FileAttributes == 0) {
@@ -222,6 +241,8 @@ private:
     std::wstring target_;
     std::vector<Level> stack_;
     std::map<FileKey, std::wstring> first_copies_; // files with more names
+    std::vector<WIN32_FIND_DATAW> loader_files_; // the top folder's, copied last
+    bool top_listed_ = false;
     TreeCopy result_;
 };
 

@@ -1,0 +1,44 @@
+#include "fileops/folder_deletion.h"
+
+#include "fileops/device_id.h"
+#include "fileops/link_move.h"
+#include "fileops/no_replace_rename.h"
+#include "fileops/path_checks.h"
+#include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_job.h"
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+FileFailures delete_folder(const fs::path& path) {
+    const fs::path top = without_trailing_separators(path);
+    std::error_code error;
+    const bool folder = !ends_in_dot_entry(top) && !is_link(top, error) && !error &&
+                        fs::is_directory(fs::symlink_status(top, error)) && !error;
+    if (!folder) {
+        return remove_tree(top); // which refuses it, and says why, without any change
+    }
+    const fs::path absolute = fs::absolute(top);
+    const auto device = device_of(absolute, error);
+    if (!device) {
+        return {{error, top}};
+    }
+    auto started = WorkJob::start(work_folder_for(absolute.parent_path(), *device),
+                                  new_job_name(JobRecord::Kind::deletion),
+                                  {JobRecord::Kind::deletion, absolute, {}});
+    if (auto* failure = std::get_if<FileFailure>(&started)) {
+        return {std::move(*failure)};
+    }
+    WorkJob& job = std::get<WorkJob>(started);
+    if (const auto renamed = rename_no_replace(top, job.at(kOriginal))) {
+        job.finish();
+        return {{renamed, top}};
+    }
+    FileFailures failures = remove_tree(job.at(kOriginal));
+    job.finish();
+    return failures;
+}
+
+} // namespace corvane::fileops

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "fileops/file_failure.h"
+
+#include <filesystem>
+
+namespace corvane::fileops {
+
+// Deletes the folder at `path` as remove_tree() does, but first takes it out of the
+// game's view with one rename into a work folder on its own file system, and takes it
+// apart there: cut short at any moment, the folder is whole where it was or gone from
+// it, never half there. A folder that cannot be renamed so is left as it is, and
+// what cannot be removed stays in the work folder, named in the failures.
+FileFailures delete_folder(const std::filesystem::path& path);
+
+} // namespace corvane::fileops

@@ -1,0 +1,78 @@
+#include "fileops/work_job.h"
+
+#include "fileops/file_steps.h"
+
+#include <atomic>
+#include <chrono>
+#include <random>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+std::variant<WorkJob, FileFailure>
+WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRecord& record) {
+    WorkJob job;
+    job.folder_ = work_folder / name;
+    std::error_code error;
+    // Twice: another job may remove the work folder, found empty, in between.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        file_step();
+        fs::create_directory(work_folder, error);
+        if (error) {
+            return FileFailure{error, work_folder};
+        }
+        file_step();
+        if (fs::create_directory(job.folder_, error)) {
+            break;
+        }
+        if (!error) {
+            error = std::make_error_code(std::errc::file_exists);
+        }
+        if (error != std::errc::no_such_file_or_directory) {
+            return FileFailure{error, job.folder_};
+        }
+    }
+    if (error) {
+        return FileFailure{error, job.folder_};
+    }
+    if (auto failure = job.record_.write(job.at(kRecordName), record.to_text())) {
+        remove_if_empty(job.folder_);
+        remove_if_empty(work_folder);
+        return std::move(*failure);
+    }
+    return job;
+}
+
+void WorkJob::finish() {
+    std::error_code ignored;
+    if (fs::exists(at(kPartialCopy), ignored) || fs::exists(at(kCompleteCopy), ignored) ||
+        fs::exists(at(kOriginal), ignored)) {
+        return;
+    }
+    record_.release();
+    file_step();
+    fs::remove(at(kRecordName), ignored);
+    remove_if_empty(folder_);
+    remove_if_empty(folder_.parent_path());
+}
+
+std::string new_job_name(JobRecord::Kind kind) {
+    static std::atomic<unsigned> counter{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    std::string name = kind == JobRecord::Kind::move ? "move-" : "deletion-";
+    name += std::to_string(stamp) + '-' + std::to_string(std::random_device()() % 100000) + '-' +
+            std::to_string(counter++);
+    return name;
+}
+
+void remove_if_empty(const fs::path& folder) {
+    std::error_code ignored;
+    if (fs::is_empty(folder, ignored) && !ignored) {
+        file_step();
+        fs::remove(folder, ignored);
+    }
+}
+
+} // namespace corvane::fileops

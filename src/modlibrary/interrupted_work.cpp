@@ -1,0 +1,110 @@
+#include "modlibrary/interrupted_work.h"
+
+#include "fileops/work_folders.h"
+#include "fileops/work_recovery.h"
+#include "paths/fs_error.h"
+#include "paths/path_text.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where work folders may be: beside each mod folder and inside it.
+std::vector<fs::path> work_folders(const fs::path& game_dir,
+                                   const std::vector<ModLocation>& locations) {
+    std::vector<fs::path> folders;
+    const auto add = [&](const fs::path& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+        }
+    };
+    for (const ModLocation& location : locations) {
+        for (const QString& relative : {location.enabled_folder, location.disabled_folder}) {
+            const fs::path folder = join_relative(game_dir, relative);
+            add(folder.parent_path() / fileops::kWorkFolderName);
+            add(folder / fileops::kWorkFolderName);
+        }
+    }
+    return folders;
+}
+
+QString name_of(const fileops::WorkLeftover& leftover) {
+    return path_to_text(leftover.source.filename());
+}
+
+QString words_for(const fileops::WorkLeftover& leftover) {
+    using Kind = fileops::WorkLeftover::Kind;
+    switch (leftover.kind) {
+    case Kind::unfinished_copy:
+        return QStringLiteral("An unfinished copy of %1, which is whole at %2")
+            .arg(name_of(leftover), display_path(leftover.source));
+    case Kind::copy_beside_source:
+        return QStringLiteral("A copy of %1, which is whole at %2")
+            .arg(name_of(leftover), display_path(leftover.source));
+    case Kind::copy_not_placed:
+        return QStringLiteral("A complete copy of %1 that could not be put at %2")
+            .arg(name_of(leftover), display_path(leftover.target));
+    case Kind::original_after_move:
+        return QStringLiteral("What is left of %1 after it moved to %2")
+            .arg(name_of(leftover), display_path(leftover.target));
+    case Kind::original_of_deletion:
+        return QStringLiteral("What is left of %1, which was being deleted").arg(name_of(leftover));
+    case Kind::unknown:
+        break;
+    }
+    return QStringLiteral("Something left by interrupted work");
+}
+
+// Archives unpacked into a mod folder by an install that never ended.
+void add_unfinished_installs(const fs::path& game_dir, const std::vector<ModLocation>& locations,
+                             InterruptedWork& work) {
+    const fs::path::string_type prefix = fs::path(".corvane-install-").native();
+    for (const ModLocation& location : locations) {
+        for (const QString& relative : {location.enabled_folder, location.disabled_folder}) {
+            const fs::path folder = join_relative(game_dir, relative);
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(folder, error)) {
+                if (entry.path().filename().native().starts_with(prefix)) {
+                    work.leftovers.push_back(
+                        {QStringLiteral("An unfinished install in %1").arg(display_path(folder)),
+                         entry.path()});
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+InterruptedWork recover_interrupted_work(const fs::path& game_dir,
+                                         const std::vector<ModLocation>& locations) {
+    const fileops::WorkRecovery recovery = fileops::recover_work(work_folders(game_dir, locations));
+    InterruptedWork work;
+    work.finished = static_cast<int>(recovery.finished.size());
+    work.restored = static_cast<int>(recovery.restored.size());
+    for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
+        work.leftovers.push_back({words_for(leftover), leftover.folder});
+    }
+    for (const fileops::FileFailure& failure : recovery.failures) {
+        work.failures << describe_failure(failure);
+    }
+    add_unfinished_installs(game_dir, locations, work);
+    return work;
+}
+
+QStringList clean_up_leftovers(const std::vector<WorkLeftover>& leftovers) {
+    QStringList failures;
+    for (const WorkLeftover& leftover : leftovers) {
+        const fileops::FileFailures left = fileops::clean_up_work(leftover.folder);
+        if (!left.empty()) {
+            failures << list_failures(left);
+        }
+    }
+    return failures;
+}
+
+} // namespace corvane

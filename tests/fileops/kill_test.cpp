@@ -1,0 +1,218 @@
+#include "fileops/file_steps.h"
+#include "fileops/folder_deletion.h"
+#include "fileops/folder_move.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_recovery.h"
+#include "support/disk.h"
+#include "support/sample_mod.h"
+
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corvane::fileops::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `work` in a child process that is killed (SIGKILL, as by a task manager) in
+// place of its `step`-th file step. True when it was killed, false when it ended first.
+bool killed_at_step(std::uint64_t step, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stop_at_file_step(step, [] { ::kill(::getpid(), SIGKILL); });
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        return true;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed at " << step;
+    return false;
+}
+
+// A game folder whose disabled mods may live on another file system (a link to it, as
+// a player with a second drive may set up).
+struct Game {
+    Scratch disk;
+    std::unique_ptr<Scratch> far;
+    fs::path enabled = disk / "game/mods";
+    fs::path disabled = disk / "game/mods_disabled";
+
+    explicit Game(const std::optional<fs::path>& other) {
+        make_folders(enabled);
+        if (other) {
+            far = std::make_unique<Scratch>(*other);
+            make_folders(far->root() / "disabled");
+            fs::create_directory_symlink(far->root() / "disabled", disabled);
+        } else {
+            make_folders(disabled);
+        }
+    }
+
+    std::vector<fs::path> work_folders() const {
+        return {disk / "game" / kWorkFolderName, enabled / kWorkFolderName,
+                disabled / kWorkFolderName};
+    }
+
+    bool no_work_left() const {
+        for (const fs::path& folder : work_folders()) {
+            if (entry_exists(folder)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// What the game loads from `mods`: every sub-folder with a mod.txt at its top.
+std::vector<std::string> loaded_mods(const fs::path& mods) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(mods)) {
+        if (entry_exists(entry.path() / "mod.txt")) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// The mod is whole in exactly one of `first` and `second`, and nowhere half.
+::testing::AssertionResult whole_in_one(const fs::path& first, const fs::path& second,
+                                        const Signature& mod) {
+    const bool in_first = entry_exists(first);
+    const bool in_second = entry_exists(second);
+    if (in_first && signature_of(first) != mod) {
+        return ::testing::AssertionFailure() << "half a mod at " << first;
+    }
+    if (in_second && signature_of(second) != mod) {
+        return ::testing::AssertionFailure() << "half a mod at " << second;
+    }
+    if (in_first == in_second) {
+        return ::testing::AssertionFailure() << (in_first ? "in both places" : "in neither place");
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void make_bulk_mod(const fs::path& mod) {
+    make_sample_mod(mod);
+    for (int i = 0; i < 150; ++i) {
+        write_file(mod / "bulk" / std::to_string(i % 7) / std::to_string(i), std::to_string(i));
+    }
+}
+
+struct KillCase {
+    const char* label;
+    bool across_file_systems;
+    bool enable;       // from mods_disabled into mods, else the other way
+    bool bulk = false; // a larger mod, killed at a spread of steps
+    std::uint64_t stride = 1;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.label; }
+
+std::error_code refused(const fs::path&, const fs::path&) {
+    return std::make_error_code(std::errc::cross_device_link);
+}
+
+class KilledMove : public ::testing::TestWithParam<KillCase> {};
+
+// Killed at any step, a move leaves the mod whole at its source or its target and the
+// game never loads half of it; the next start finishes it or reports what is left,
+// and cleaning that up leaves the mod whole in one place.
+TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
+    const KillCase& c = GetParam();
+    const auto other = c.across_file_systems ? other_file_system() : std::nullopt;
+    if (c.across_file_systems && !other) {
+        GTEST_SKIP() << "the temporary folder and /dev/shm are one file system here";
+    }
+    std::uint64_t step = 1;
+    int between_renames = 0;
+    for (;; step += c.stride) {
+        Game game(other);
+        const fs::path source = (c.enable ? game.disabled : game.enabled) / "Sample Mod";
+        const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
+        c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
+        const Signature mod = signature_of(source);
+        const bool killed = killed_at_step(step, [&] {
+            c.across_file_systems ? move_folder(source, target)
+                                  : move_folder(source, target, refused);
+        });
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const bool shown = entry_exists(source) || entry_exists(target);
+        if (shown) {
+            ASSERT_TRUE(whole_in_one(source, target, mod));
+        } else {
+            ++between_renames;
+        }
+        const auto loaded = loaded_mods(game.enabled);
+        EXPECT_LE(loaded.size(), 1u) << "the game loads something besides the mod";
+
+        const WorkRecovery recovery = recover_work(game.work_folders());
+        EXPECT_TRUE(recovery.failures.empty());
+        EXPECT_EQ(recovery.finished.empty(), shown)
+            << "only a move between its renames is finished";
+        ASSERT_TRUE(whole_in_one(source, target, mod)) << "after the recovery";
+        for (const WorkLeftover& leftover : recovery.leftovers) {
+            EXPECT_TRUE(clean_up_work(leftover.folder).empty());
+        }
+        EXPECT_TRUE(game.no_work_left());
+        ASSERT_TRUE(whole_in_one(source, target, mod)) << "after the clean-up";
+        if (!killed) {
+            EXPECT_FALSE(entry_exists(source));
+            break;
+        }
+    }
+    EXPECT_GT(step, 10u) << "too few steps counted to show anything";
+    if (c.stride == 1) {
+        EXPECT_EQ(between_renames, 1) << "one step lies between the source set aside and the "
+                                         "copy put in place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, KilledMove,
+    ::testing::Values(KillCase{"disable_in_one_file_system", false, false},
+                      KillCase{"disable_onto_another_file_system", true, false},
+                      KillCase{"enable_from_another_file_system", true, true},
+                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Killed at any step, a deletion leaves the mod whole where it was or gone from the
+// game's view; what it had not yet removed is reported, and cleaned up on request.
+TEST(KilledDeletion, LeavesTheModWholeOrGone) {
+    std::uint64_t step = 1;
+    for (;; ++step) {
+        Game game(std::nullopt);
+        const fs::path mod = game.enabled / "Sample Mod";
+        make_sample_mod(mod);
+        const Signature before = signature_of(mod);
+        const bool killed = killed_at_step(step, [&] { delete_folder(mod); });
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        if (entry_exists(mod)) {
+            ASSERT_EQ(signature_of(mod), before) << "half a mod left where the game loads it";
+        }
+        EXPECT_LE(loaded_mods(game.enabled).size(), 1u);
+
+        const WorkRecovery recovery = recover_work(game.work_folders());
+        EXPECT_TRUE(recovery.failures.empty());
+        EXPECT_TRUE(recovery.finished.empty());
+        for (const WorkLeftover& leftover : recovery.leftovers) {
+            EXPECT_EQ(leftover.kind, WorkLeftover::Kind::original_of_deletion);
+            EXPECT_FALSE(entry_exists(mod));
+            EXPECT_TRUE(clean_up_work(leftover.folder).empty());
+        }
+        EXPECT_TRUE(game.no_work_left());
+        if (!killed) {
+            EXPECT_FALSE(entry_exists(mod));
+            break;
+        }
+    }
+    EXPECT_GT(step, 10u);
+}
+
+} // namespace
+} // namespace corvane::fileops::testing

@@ -1,0 +1,68 @@
+#include "fileops/job_record.h"
+#include "fileops/work_folders.h"
+#include "fileops/work_job.h"
+#include "support/mod_list_reader.h"
+
+#include <QLabel>
+#include <fstream>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a move of mods/Alpha into mods_disabled, killed between its two renames,
+// leaves: the source set aside and a complete copy. An install cut short, too.
+void leave_interrupted_work(const fs::path& game) {
+    const fs::path job = game / fileops::kWorkFolderName / "move-1";
+    for (const char* held : {fileops::kOriginal, fileops::kCompleteCopy}) {
+        fs::create_directories(job / held);
+        std::ofstream(job / held / "mod.txt") << "Alpha";
+    }
+    const fileops::JobRecord record{fileops::JobRecord::Kind::move,
+                                    fs::absolute(game / "mods/Alpha"),
+                                    fs::absolute(game / "mods_disabled/Alpha")};
+    std::ofstream(job / fileops::kRecordName) << record.to_text();
+    fs::create_directories(game / "mods/.corvane-install-1a2b/Half");
+}
+
+// A refresh finishes an interrupted move by itself, reports what else was left and
+// never lists it; Clean Up removes that only when the user agrees.
+TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
+    TempTree disk;
+    for (const std::string& folder : kModFolders) {
+        disk.make_dir("game/" + folder);
+    }
+    leave_interrupted_work(disk / "game");
+    CorvaneHarness h;
+    h.type_game_folder(disk / "game");
+    h.click("refresh_button");
+
+    EXPECT_EQ(h.status(), "Loaded 1 mods. Finished 1 interrupted move(s). Interrupted work left "
+                          "2 folder(s) behind.");
+    EXPECT_EQ(counters(h), QStringList({"0", "1", "1"}));
+    ASSERT_EQ(visible_rows(h).size(), 1);
+    EXPECT_TRUE(visible_rows(h)[0].startsWith("Alpha | BLT / SuperBLT Mods | Disabled"));
+    EXPECT_TRUE(h.find<QLabel>("status_label")->toolTip().contains("An unfinished install in"));
+    auto* clean_up = h.find<QPushButton>("clean_up_button");
+    EXPECT_FALSE(clean_up->isHidden());
+
+    h.dialogs.yes_no_answers = {false};
+    h.click("clean_up_button");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Clean up");
+    EXPECT_TRUE(h.dialogs.shown[0].text.startsWith(
+        "Remove what interrupted work left behind?\n\nWhat is left of Alpha after it moved to "));
+    EXPECT_TRUE(fs::exists(disk / "game/mods/.corvane-install-1a2b"));
+
+    h.dialogs.yes_no_answers = {true};
+    h.click("clean_up_button");
+    EXPECT_FALSE(fs::exists(disk / "game/mods/.corvane-install-1a2b"));
+    EXPECT_FALSE(fs::exists(disk / "game" / fileops::kWorkFolderName));
+    EXPECT_TRUE(clean_up->isHidden());
+    EXPECT_EQ(h.status(), "Loaded 1 mods.");
+    EXPECT_EQ(read_file(disk / "game/mods_disabled/Alpha/mod.txt"), "Alpha");
+}
+
+} // namespace
+} // namespace corvane::testing

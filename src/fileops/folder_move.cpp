@@ -6,6 +6,7 @@
 #include "fileops/link_move.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
+#include "fileops/path_checks.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 #include "fileops/work_folders.h"
@@ -45,8 +46,10 @@ FolderMove not_moved(FileFailure failure) {
 class CopyMove {
 public:
     CopyMove(const fs::path& source, const fs::path& target)
-        : source_(source), target_(target), record_{JobRecord::Kind::move, fs::absolute(source),
-                                                    fs::absolute(target)},
+        : source_(source),
+          target_(target), record_{JobRecord::Kind::move,
+                                   fs::absolute(without_trailing_separators(source)),
+                                   fs::absolute(without_trailing_separators(target))},
           name_(new_job_name(JobRecord::Kind::move)) {
         move_.copied = true;
     }

@@ -1,39 +1,16 @@
-#include "fileops/file_steps.h"
-#include "fileops/folder_deletion.h"
-#include "fileops/folder_move.h"
+#include "fileops/device_id.h"
 #include "fileops/work_folders.h"
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
+#include "support/kill_child.h"
 #include "support/sample_mod.h"
 
-#include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace corvane::fileops::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs `work` in a child process that is killed (SIGKILL, as by a task manager) in
-// place of its `step`-th file step. True when it was killed, false when it ended first.
-bool killed_at_step(std::uint64_t step, const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        stop_at_file_step(step, [] { ::kill(::getpid(), SIGKILL); });
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
-        return true;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed at " << step;
-    return false;
-}
 
 // A game folder whose disabled mods may live on another file system (a link to it, as
 // a player with a second drive may set up).
@@ -48,7 +25,7 @@ struct Game {
         if (other) {
             far = std::make_unique<Scratch>(*other);
             make_folders(far->root() / "disabled");
-            fs::create_directory_symlink(far->root() / "disabled", disabled);
+            EXPECT_TRUE(make_folder_link(far->root() / "disabled", disabled));
         } else {
             make_folders(disabled);
         }
@@ -114,8 +91,16 @@ struct KillCase {
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.label; }
 
-std::error_code refused(const fs::path&, const fs::path&) {
-    return std::make_error_code(std::errc::cross_device_link);
+// A second file system that this system also tells apart from the first (Wine gives
+// every folder of a drive letter one volume serial number, however many file systems
+// lie below it).
+std::optional<fs::path> file_system_told_apart() {
+    const auto other = other_file_system();
+    std::error_code error;
+    if (!other || device_of(*other, error) == device_of(fs::temp_directory_path(), error)) {
+        return std::nullopt;
+    }
+    return other;
 }
 
 class KilledMove : public ::testing::TestWithParam<KillCase> {};
@@ -125,9 +110,9 @@ class KilledMove : public ::testing::TestWithParam<KillCase> {};
 // and cleaning that up leaves the mod whole in one place.
 TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     const KillCase& c = GetParam();
-    const auto other = c.across_file_systems ? other_file_system() : std::nullopt;
+    const auto other = c.across_file_systems ? file_system_told_apart() : std::nullopt;
     if (c.across_file_systems && !other) {
-        GTEST_SKIP() << "the temporary folder and /dev/shm are one file system here";
+        GTEST_SKIP() << "no second file system that this system tells apart";
     }
     std::uint64_t step = 1;
     int between_renames = 0;
@@ -137,10 +122,9 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
         const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
         c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
         const Signature mod = signature_of(source);
-        const bool killed = killed_at_step(step, [&] {
-            c.across_file_systems ? move_folder(source, target)
-                                  : move_folder(source, target, refused);
-        });
+        const bool killed = killed_at_step(
+            step, c.across_file_systems ? KilledWork::move : KilledWork::move_by_copy, source,
+            target);
         SCOPED_TRACE("killed at step " + std::to_string(step));
         const bool shown = entry_exists(source) || entry_exists(target);
         if (shown) {
@@ -190,7 +174,7 @@ TEST(KilledDeletion, LeavesTheModWholeOrGone) {
         const fs::path mod = game.enabled / "Sample Mod";
         make_sample_mod(mod);
         const Signature before = signature_of(mod);
-        const bool killed = killed_at_step(step, [&] { delete_folder(mod); });
+        const bool killed = killed_at_step(step, KilledWork::deletion, mod);
         SCOPED_TRACE("killed at step " + std::to_string(step));
         if (entry_exists(mod)) {
             ASSERT_EQ(signature_of(mod), before) << "half a mod left where the game loads it";

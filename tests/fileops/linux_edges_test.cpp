@@ -1,3 +1,4 @@
+#include "fileops/folder_deletion.h"
 #include "fileops/folder_move.h"
 #include "fileops/job_record.h"
 #include "fileops/tree_copy.h"
@@ -156,6 +157,28 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_EQ(move.failures[0].error, std::errc::no_space_on_device);
     EXPECT_EQ(move.failures[0].path, target / "lua/main.lua");
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
+}
+
+// A deletion sets the mod aside before taking it apart; a file system mounted inside
+// goes along with it, untouched, and is named where it now is.
+TEST(MountPoints, AreLeftAloneByADeletion) {
+    Scratch disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    make_sample_mod(mod);
+    Mount tmpfs("tmpfs", mod / "lua/tmpfs", "tmpfs", 0, "size=1m");
+    if (!tmpfs.mounted()) {
+        GTEST_SKIP() << "needs root: mounts a file system inside a mod";
+    }
+    write_file(mod / "lua/tmpfs/inside.txt", "on another file system");
+
+    const FileFailures removal = delete_folder(mod);
+
+    ASSERT_EQ(removal.size(), 1u);
+    EXPECT_EQ(removal[0].error, FileErrc::mount_point);
+    const fs::path now = removal[0].path;
+    EXPECT_EQ(read_file(now / "inside.txt"), "on another file system");
+    EXPECT_EQ(::umount2(now.c_str(), MNT_DETACH), 0) << now;
+    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
 }
 
 // A mod folder bind-mounted from elsewhere on the same file system is another mount:

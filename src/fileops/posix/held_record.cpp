@@ -49,9 +49,10 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
     }
     handle_ = fd;
     // flock, not fcntl locks: those would be let go of when any descriptor of the
-    // file in this process closes, such as the one is_held() opens.
-    int error = ::flock(fd, LOCK_EX) == 0 ? 0 : errno;
-    error = error ? error : write_all(fd, text);
+    // file in this process closes, such as the one is_held() opens. A file system
+    // without locks still gets its record; only a refresh meanwhile cannot tell.
+    ::flock(fd, LOCK_EX);
+    const int error = write_all(fd, text);
     if (error) {
         release();
         ::unlink(temporary.c_str());

@@ -1,0 +1,30 @@
+#include "support/kill_child.h"
+
+#include "fileops/file_steps.h"
+#include "fileops/folder_deletion.h"
+#include "fileops/folder_move.h"
+
+namespace corvane::fileops::testing {
+
+namespace fs = std::filesystem;
+
+void run_killed_work(std::uint64_t step, KilledWork work, const fs::path& source,
+                     const fs::path& target, void (*stop)()) {
+    stop_at_file_step(step, stop);
+    switch (work) {
+    case KilledWork::move:
+        move_folder(source, target);
+        break;
+    case KilledWork::move_by_copy:
+        move_folder(source, target, [](const fs::path&, const fs::path&) {
+            return std::make_error_code(std::errc::cross_device_link);
+        });
+        break;
+    case KilledWork::deletion:
+        delete_folder(source);
+        break;
+    }
+    stop_at_file_step(0, nullptr);
+}
+
+} // namespace corvane::fileops::testing

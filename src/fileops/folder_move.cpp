@@ -18,7 +18,8 @@ FolderMove not_moved(FileFailure failure) {
     return {MoveOutcome::not_moved, false, {std::move(failure)}, {}};
 }
 
-FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
+FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
+                            WorkProgress* progress) {
     // A rename refuses this too; a copy would fill the target with copies of itself.
     if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
         return not_moved({make_error_code(FileErrc::into_itself), target});
@@ -28,7 +29,7 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
     }
     FolderMove move;
     move.copied = true;
-    TreeCopy copy = copy_tree(source, target);
+    TreeCopy copy = copy_tree(source, target, progress);
     if (!copy.failures.empty()) {
         move.outcome = MoveOutcome::not_moved;
         move.failures = std::move(copy.failures);
@@ -38,7 +39,7 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
         remove_created_folders(copy.parents_created);
         return move;
     }
-    move.failures = remove_copied(source, copy.copied);
+    move.failures = remove_copied(source, copy.copied, progress);
     if (!move.failures.empty()) {
         move.outcome = MoveOutcome::copied_source_remains;
     }
@@ -47,8 +48,8 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
 
 } // namespace
 
-FolderMove move_folder(const fs::path& source, const fs::path& target,
-                       const RenameFunction& rename) {
+FolderMove move_folder(const fs::path& source, const fs::path& target, const RenameFunction& rename,
+                       WorkProgress* progress) {
     if (!rename(source, target)) {
         return {};
     }
@@ -63,11 +64,11 @@ FolderMove move_folder(const fs::path& source, const fs::path& target,
         }
         return {};
     }
-    return copy_then_remove(source, target);
+    return copy_then_remove(source, target, progress);
 }
 
-FolderMove move_folder(const fs::path& source, const fs::path& target) {
-    return move_folder(source, target, rename_no_replace);
+FolderMove move_folder(const fs::path& source, const fs::path& target, WorkProgress* progress) {
+    return move_folder(source, target, rename_no_replace, progress);
 }
 
 } // namespace corvane::fileops

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/file_failure.h"
+#include "fileops/work_progress.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,9 +33,12 @@ struct FolderMove {
 // else a copy to the target and removal of the source. A folder that is itself a
 // link moves as a link. Nothing at the target is ever replaced, and a copy that fails
 // part-way is taken back, so the folder stays whole at its source.
+// With `progress`, a copy tells it of each file and can be stopped, which takes the
+// copy back like any other failed copy.
 FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target,
-                       const RenameFunction& rename);
+                       const RenameFunction& rename, WorkProgress* progress = nullptr);
 
-FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target);
+FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target,
+                       WorkProgress* progress = nullptr);
 
 } // namespace corvane::fileops

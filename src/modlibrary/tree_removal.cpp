@@ -5,8 +5,10 @@
 
 namespace corvane {
 
-std::optional<QString> remove_tree(const std::filesystem::path& path) {
-    const fileops::FileFailures failures = fileops::remove_tree(path);
+std::optional<QString> remove_tree(const std::filesystem::path& path,
+                                   fileops::WorkProgress* progress) {
+    const fileops::FileFailures failures =
+        fileops::remove_tree(path, fileops::ReadOnlyFolders::Fail, progress);
     if (failures.empty()) {
         return std::nullopt;
     }

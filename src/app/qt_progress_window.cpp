@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QProgressDialog>
+#include <algorithm>
+#include <limits>
 
 namespace corvane {
 
@@ -20,12 +22,15 @@ QString counts_text(const ProgressWindow::State& state) {
             .arg(size(state.done.bytes));
     }
     if (state.total.bytes == 0) {
-        return QStringLiteral("%1 of %2 files").arg(state.done.files).arg(state.total.files);
+        return QStringLiteral("%1 of %2 files")
+            .arg(std::min(state.done.files, state.total.files))
+            .arg(state.total.files);
     }
+    // A move that copies goes on to remove the original, which is counted again.
     return QStringLiteral("%1 of %2 files, %3 of %4")
-        .arg(state.done.files)
+        .arg(std::min(state.done.files, state.total.files))
         .arg(state.total.files)
-        .arg(size(state.done.bytes), size(state.total.bytes));
+        .arg(size(std::min(state.done.bytes, state.total.bytes)), size(state.total.bytes));
 }
 
 int steps_done(const ProgressWindow::State& state) {
@@ -48,7 +53,8 @@ QtProgressWindow::QtProgressWindow(QWidget* parent, const QString& title, bool c
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
-    dialog_->setMinimumDuration(0);
+    // Shown by whoever runs the work once it has lasted; never by the dialog itself.
+    dialog_->setMinimumDuration(std::numeric_limits<int>::max());
     dialog_->setMinimumWidth(420);
     if (can_stop) {
         QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] { request_stop(); });
@@ -66,11 +72,18 @@ void QtProgressWindow::show() {
 }
 
 void QtProgressWindow::refresh() {
+    // A modal progress dialog handles events while its value is set, which may bring
+    // the next refresh before this one has ended.
+    if (refreshing_) {
+        return;
+    }
+    refreshing_ = true;
     const State now = state();
     const bool known = now.total.files > 0 || now.total.bytes > 0;
     dialog_->setRange(0, known ? kSteps : 0);
     dialog_->setValue(known ? steps_done(now) : 0);
     dialog_->setLabelText(QString::fromStdString(now.what) + QLatin1Char('\n') + counts_text(now));
+    refreshing_ = false;
 }
 
 void QtProgressWindow::close() { dialog_->hide(); }

@@ -22,6 +22,7 @@ public:
 
 private:
     QProgressDialog* dialog_;
+    bool refreshing_ = false;
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "app/corvane.h"
 #include "modinstall/archive_install.h"
+#include "modinstall/folder_contents.h"
 #include "paths/path_text.h"
 
 #include <QDropEvent>
@@ -71,13 +72,16 @@ Corvane::InstallStep Corvane::install_archive_file(const fs::path& archive,
     run_with_progress(QStringLiteral("Installing mods"), false,
                       [&](fileops::WorkProgress& progress) {
                           progress.begin("Reading " + file.toStdString(), {});
-                          contents = read_archive_contents(archive);
+                          contents = is_folder(archive) ? read_folder_contents(archive)
+                                                        : read_archive_contents(archive);
                       });
     if (const auto* failure = std::get_if<QString>(&contents)) {
         return refuse(*failure);
     }
     const ArchiveContents& read = std::get<ArchiveContents>(contents);
-    auto planned = plan_install(read, archive_stem(file.toStdString()));
+    // A folder's name is the mod's as it is; an archive's loses its extensions.
+    auto planned = plan_install(read, is_folder(archive) ? file.toStdString()
+                                                         : archive_stem(file.toStdString()));
     if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
         const QString entry = refusal->entry.empty() ? QStringLiteral("The archive")
                                                      : QString::fromStdString(refusal->entry);

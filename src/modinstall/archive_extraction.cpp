@@ -19,10 +19,6 @@ namespace {
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                             ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE;
 
-fs::path path_from_utf8(const std::string& text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 void set_entry_path(archive_entry* entry, const fs::path& path) {
 #ifdef _WIN32
     archive_entry_copy_pathname_w(entry, path.c_str());

@@ -4,6 +4,8 @@
 #include "fileops/parent_folders.h"
 #include "fileops/tree_removal.h"
 #include "modinstall/archive_extraction.h"
+#include "modinstall/entry_path.h"
+#include "modinstall/folder_copy.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
@@ -15,10 +17,6 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path path_from_utf8(const std::string& text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
 
 bool taken(const fs::path& path) {
     std::error_code error;
@@ -114,7 +112,9 @@ private:
             made.push_back(std::get<fs::path>(install_folder));
             unpacked_.push_back(made.back());
         }
-        const Extraction extraction = extract_parts(archive_, contents_, plan_, made, progress_);
+        const Extraction extraction =
+            is_folder(archive_) ? copy_parts(archive_, plan_, made, progress_)
+                                : extract_parts(archive_, contents_, plan_, made, progress_);
         if (extraction.failure || extraction.stopped) {
             return {{}, extraction.failure, extraction.stopped};
         }

@@ -67,6 +67,10 @@ std::string folded(std::string_view component) {
     return lower;
 }
 
+std::filesystem::path path_from_utf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 std::string join_entry_path(const EntryPath& path, std::size_t from) {
     std::string joined;
     for (std::size_t i = from; i < path.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,9 @@ std::variant<EntryPath, NameRefusal> resolve_link(const EntryPath& link, std::st
 
 // The components joined with "/".
 std::string join_entry_path(const EntryPath& path, std::size_t from = 0);
+
+// A path from its UTF-8 text, in the system's own form.
+std::filesystem::path path_from_utf8(const std::string& text);
 
 // A component in lower case for comparing names the way Windows does (ASCII only;
 // other letters compare as they are).

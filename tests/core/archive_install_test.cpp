@@ -1,5 +1,6 @@
 #include "fileops/support/stopping_progress.h"
 #include "modinstall/archive_install.h"
+#include "modinstall/folder_contents.h"
 #include "support/archive_maker.h"
 #include "support/temp_tree.h"
 #include "support/tree_signature.h"
@@ -82,6 +83,49 @@ TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) 
     EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
     EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
     EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+}
+
+// A folder dropped onto the window is planned, checked and installed as an archive
+// is, by a copy that leaves it as it was.
+ArchiveInstall install_folder(const fs::path& folder, const fs::path& game) {
+    const auto contents = read_folder_contents(folder);
+    if (const auto* failure = std::get_if<QString>(&contents)) {
+        return {{}, *failure, false};
+    }
+    const auto& read = std::get<ArchiveContents>(contents);
+    const auto plan = plan_install(read, folder.filename().string());
+    if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+        return {{}, QString::fromStdString(refusal->entry + " " + refusal->reason), false};
+    }
+    return install_archive(folder, read, std::get<InstallPlan>(plan), game,
+                           default_mod_locations());
+}
+
+TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    disk.write_file("Cool Mod v1.2/mod.txt", "{}");
+    disk.write_file("Cool Mod v1.2/lua/main.lua", "x");
+    fs::create_symlink("main.lua", disk / "Cool Mod v1.2/lua/same.lua");
+    const TreeSignature before = signature_of(disk / "Cool Mod v1.2");
+
+    const ArchiveInstall done = install_folder(disk / "Cool Mod v1.2", disk / "game");
+
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(done.installed, std::vector<QString>({"Cool Mod v1.2"}));
+    EXPECT_EQ(signature_of(disk / "game/mods/Cool Mod v1.2"), before);
+    EXPECT_EQ(signature_of(disk / "Cool Mod v1.2"), before);
+}
+
+TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    disk.write_file("Mod/mod.txt", "{}");
+    fs::create_directory_symlink("../game", disk / "Mod/game");
+    const ArchiveInstall done = install_folder(disk / "Mod", disk / "game");
+    ASSERT_TRUE(done.failure);
+    EXPECT_EQ(*done.failure, "game is a link that points outside the mod");
+    EXPECT_TRUE(fs::is_empty(disk / "game/mods"));
 }
 
 // The entries and their contents, without the times of folders, which an install

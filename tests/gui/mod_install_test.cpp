@@ -110,20 +110,38 @@ TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
     EXPECT_EQ(h.dialogs.progress_can_stop.back(), true);
 }
 
-TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
+// Drags files onto the window and drops them there, as a file manager would.
+void drop_onto(QWidget& window, const QStringList& paths) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(archive("a.zip", {file("A/mod.txt")})),
-                  QUrl::fromLocalFile(archive("b.zip", {file("B/mod.txt")}))});
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&h.window, &enter);
+    QCoreApplication::sendEvent(&window, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&h.window, &drop);
+    QCoreApplication::sendEvent(&window, &drop);
     QCoreApplication::processEvents(); // the install runs once the drop has ended
+}
+
+TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
+    drop_onto(h.window,
+              {archive("a.zip", {file("A/mod.txt")}), archive("b.zip", {file("B/mod.txt")})});
 
     EXPECT_TRUE(fs::exists(game() / "mods/A/mod.txt"));
     EXPECT_TRUE(fs::exists(game() / "mods/B/mod.txt"));
     EXPECT_EQ(h.status(), "Installed 2 mod(s).");
+}
+
+TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
+    disk.write_file("Maps Pack/Maps/Heist/main.xml", "<table/>");
+    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())});
+
+    EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
+    EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
+    EXPECT_EQ(h.status(), "Installed 1 mod(s).");
 }
 
 // A move into a folder on another file system has to copy; stopping it takes the

@@ -30,7 +30,10 @@ public:
     std::optional<PlanRefusal> add(const EntryPath& path, Kind kind) {
         std::string key;
         for (std::size_t i = 0; i < path.size(); ++i) {
-            key += (i ? "/" : "") + folded(path[i]);
+            if (i > 0) {
+                key += '/';
+            }
+            key += folded(path[i]);
             const bool last = i + 1 == path.size();
             const std::string name = join_entry_path(EntryPath(path.begin(), path.begin() + i + 1));
             const bool folder = !last || kind == Kind::Folder;

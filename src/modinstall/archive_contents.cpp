@@ -14,22 +14,6 @@ namespace {
 // A main.xml larger than this is no mod description worth reading.
 constexpr std::int64_t kLargestText = 1 << 20;
 
-ArchiveEntry::Kind kind_of(archive_entry* entry) {
-    if (archive_entry_hardlink(entry)) {
-        return ArchiveEntry::Kind::HardLink;
-    }
-    switch (archive_entry_filetype(entry)) {
-    case AE_IFREG:
-        return ArchiveEntry::Kind::File;
-    case AE_IFDIR:
-        return ArchiveEntry::Kind::Folder;
-    case AE_IFLNK:
-        return ArchiveEntry::Kind::Link;
-    default:
-        return ArchiveEntry::Kind::Other;
-    }
-}
-
 bool worth_reading(const ArchiveEntry& entry) {
     if (entry.kind != ArchiveEntry::Kind::File || entry.size > kLargestText) {
         return false;
@@ -51,20 +35,9 @@ std::variant<ArchiveContents, QString> read_headers(archive* reader, const QStri
         }
         ArchiveEntry entry;
         entry.name = entry_name(header);
-        entry.kind = kind_of(header);
-        entry.size =
-            archive_entry_size_is_set(header)
-                ? static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(header), 0))
-                : 0;
-        if (entry.kind == ArchiveEntry::Kind::HardLink) {
-            entry.link_target = archive_entry_hardlink_utf8(header)
-                                    ? archive_entry_hardlink_utf8(header)
-                                    : archive_entry_hardlink(header);
-        } else if (entry.kind == ArchiveEntry::Kind::Link) {
-            const char* target = archive_entry_symlink_utf8(header);
-            target = target ? target : archive_entry_symlink(header);
-            entry.link_target = target ? target : "";
-        }
+        entry.kind = entry_kind(header);
+        entry.size = declared_size(header);
+        entry.link_target = entry_link(header);
         if (worth_reading(entry)) {
             entry.text.resize(entry.size);
             const la_ssize_t read = archive_read_data(reader, entry.text.data(), entry.text.size());

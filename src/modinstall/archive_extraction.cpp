@@ -36,13 +36,8 @@ void set_hard_link(archive_entry* entry, const fs::path& path) {
 }
 
 bool same_entry(archive_entry* header, const ArchiveEntry& known) {
-    const char* link = archive_entry_hardlink_utf8(header);
-    link = link ? link : archive_entry_hardlink(header);
-    if (!link) {
-        link = archive_entry_symlink_utf8(header);
-        link = link ? link : archive_entry_symlink(header);
-    }
-    return entry_name(header) == known.name && std::string(link ? link : "") == known.link_target;
+    return entry_name(header) == known.name && entry_kind(header) == known.kind &&
+           declared_size(header) == known.size && entry_link(header) == known.link_target;
 }
 
 class Extractor {
@@ -107,10 +102,9 @@ private:
 
     Extraction unpack(archive_entry* header) {
         const std::optional<fs::path> target = destination(entry_name(header));
-        const char* hard_link = archive_entry_hardlink_utf8(header);
-        hard_link = hard_link ? hard_link : archive_entry_hardlink(header);
+        const bool hard_link = entry_kind(header) == ArchiveEntry::Kind::HardLink;
         const std::optional<fs::path> linked =
-            hard_link ? destination(hard_link) : std::optional<fs::path>();
+            hard_link ? destination(entry_link(header)) : std::optional<fs::path>();
         if (!target || (hard_link && !linked)) {
             return {};
         }

@@ -2,6 +2,7 @@
 
 #include "paths/path_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -34,6 +35,38 @@ QString archive_failure(archive* handle, const QString& where) {
         }
     }
     return text + QStringLiteral(": ") + where;
+}
+
+std::uint64_t declared_size(archive_entry* entry) {
+    return archive_entry_size_is_set(entry)
+               ? static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0))
+               : 0;
+}
+
+std::string entry_link(archive_entry* entry) {
+    const char* link = archive_entry_hardlink_utf8(entry);
+    link = link ? link : archive_entry_hardlink(entry);
+    if (!link) {
+        link = archive_entry_symlink_utf8(entry);
+        link = link ? link : archive_entry_symlink(entry);
+    }
+    return link ? link : "";
+}
+
+ArchiveEntry::Kind entry_kind(archive_entry* entry) {
+    if (archive_entry_hardlink(entry)) {
+        return ArchiveEntry::Kind::HardLink;
+    }
+    switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+        return ArchiveEntry::Kind::File;
+    case AE_IFDIR:
+        return ArchiveEntry::Kind::Folder;
+    case AE_IFLNK:
+        return ArchiveEntry::Kind::Link;
+    default:
+        return ArchiveEntry::Kind::Other;
+    }
 }
 
 std::string entry_name(archive_entry* entry) {

@@ -201,6 +201,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"an empty archive", {}, ArchiveFormat::Zip, "no files"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    make_archive(disk / "linked.tar.gz", ArchiveFormat::TarGz,
+                 {file("M/mod.txt"),
+                  file("M/a.lua", "shared"),
+                  {"M/sub/b.lua", "M/a.lua", ArchiveItem::Type::HardLink}});
+    const ArchiveInstall done = install(disk / "linked.tar.gz", disk / "game");
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(read_file(disk / "game/mods/M/sub/b.lua"), "shared");
+    EXPECT_TRUE(fs::equivalent(disk / "game/mods/M/sub/b.lua", disk / "game/mods/M/a.lua"));
+}
+
+// The archive is read twice, once to plan and once to unpack; one swapped in between
+// (by a download finishing, or on purpose) must not be unpacked on the first's plan.
+TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    const fs::path archive = disk / "mod.tar.gz";
+    // The same names and sizes; only what one entry is has changed.
+    make_archive(archive, ArchiveFormat::TarGz, {file("M/mod.txt"), file("M/a.lua", "")});
+    const auto read = std::get<ArchiveContents>(read_archive_contents(archive));
+    const auto plan = std::get<InstallPlan>(plan_install(read, "mod"));
+    make_archive(archive, ArchiveFormat::TarGz,
+                 {file("M/mod.txt"), {"M/a.lua", {}, ArchiveItem::Type::Device}});
+
+    const ArchiveInstall done =
+        install_archive(archive, read, plan, disk / "game", default_mod_locations());
+
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->startsWith("The archive changed while it was being installed"));
+    EXPECT_TRUE(fs::is_empty(disk / "game/mods"));
+}
+
 TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
     TempTree disk;
     disk.make_dir("game/mods");

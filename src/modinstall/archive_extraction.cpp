@@ -1,11 +1,13 @@
 #include "modinstall/archive_extraction.h"
 
+#include "fileops/thread_folder.h"
 #include "modinstall/archive_handle.h"
 #include "modinstall/archive_reading.h"
 #include "modinstall/entry_path.h"
 #include "paths/path_text.h"
 
 #include <archive_entry.h>
+#include <thread>
 
 namespace corvane {
 
@@ -35,6 +37,27 @@ void set_hard_link(archive_entry* entry, const fs::path& path) {
 #endif
 }
 
+// By name alone: the folders here are already written without links or dots.
+bool lexically_within(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// The deepest folder that holds all of `folders`; empty when none does (on
+// different drives).
+fs::path common_folder(const std::vector<fs::path>& folders) {
+    fs::path common = folders.front();
+    for (const fs::path& folder : folders) {
+        while (!lexically_within(folder, common)) {
+            if (common == common.parent_path()) {
+                return {};
+            }
+            common = common.parent_path();
+        }
+    }
+    return common;
+}
+
 bool same_entry(archive_entry* header, const ArchiveEntry& known) {
     return entry_name(header) == known.name && entry_kind(header) == known.kind &&
            declared_size(header) == known.size && entry_link(header) == known.link_target;
@@ -45,11 +68,17 @@ public:
     Extractor(const fs::path& archive, const ArchiveContents& contents, const InstallPlan& plan,
               const std::vector<fs::path>& folders, fileops::WorkProgress* progress)
         : archive_(archive), contents_(contents), plan_(plan), folders_(folders),
-          progress_(progress), reader_(any_archive_reader()), writer_(archive_write_disk_new()) {
-        archive_write_disk_set_options(writer_.get(), kWriteFlags);
-    }
+          progress_(progress), reader_(any_archive_reader()), writer_(archive_write_disk_new()) {}
 
+    // On a thread made for it: where the thread can have a working folder of its
+    // own, entries are given to libarchive relative to the folders unpacked into, so
+    // its check for links walks only the entry's own components, not the whole way
+    // from the root for every entry; and absolute paths can be refused outright.
     Extraction run() {
+        base_ = common_folder(folders_);
+        relative_ = fileops::use_own_working_folder(base_);
+        archive_write_disk_set_options(
+            writer_.get(), kWriteFlags | (relative_ ? ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS : 0));
         if (open_archive(reader_.get(), archive_) != ARCHIVE_OK) {
             return failed_reading();
         }
@@ -108,9 +137,9 @@ private:
         if (!target || (hard_link && !linked)) {
             return {};
         }
-        set_entry_path(header, *target);
+        set_entry_path(header, as_given(*target));
         if (linked) {
-            set_hard_link(header, *linked);
+            set_hard_link(header, as_given(*linked));
         }
         const bool folder = archive_entry_filetype(header) == AE_IFDIR;
         // Whatever the archive says, the owner can always read, change and remove what
@@ -158,6 +187,10 @@ private:
         }
     }
 
+    fs::path as_given(const fs::path& path) const {
+        return relative_ ? path.lexically_relative(base_) : path;
+    }
+
     Extraction failed_reading() {
         return {archive_failure(reader_.get(), display_path(archive_)), false};
     }
@@ -169,6 +202,8 @@ private:
     fileops::WorkProgress* progress_;
     ArchiveReader reader_;
     ArchiveWriter writer_;
+    fs::path base_;         // the folder all entries go below
+    bool relative_ = false; // whether the thread works in `base_`
 };
 
 } // namespace
@@ -176,7 +211,11 @@ private:
 Extraction extract_parts(const fs::path& archive, const ArchiveContents& contents,
                          const InstallPlan& plan, const std::vector<fs::path>& folders,
                          fileops::WorkProgress* progress) {
-    return Extractor(archive, contents, plan, folders, progress).run();
+    Extraction extraction;
+    std::thread([&] {
+        extraction = Extractor(archive, contents, plan, folders, progress).run();
+    }).join();
+    return extraction;
 }
 
 } // namespace corvane

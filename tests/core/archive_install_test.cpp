@@ -48,6 +48,7 @@ TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
     TempTree disk;
     disk.make_dir("game/mods");
     make_archive(disk / "Cool Mod.arc", GetParam(), kBltMod);
+    const fs::path working_folder = fs::current_path();
 
     const ArchiveInstall done = install(disk / "Cool Mod.arc", disk / "game");
 
@@ -64,6 +65,7 @@ TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
     EXPECT_EQ(std::distance(fs::directory_iterator(disk / "game/mods"), fs::directory_iterator()),
               1)
         << "nothing of the install is left beside the mod";
+    EXPECT_EQ(fs::current_path(), working_folder) << "the program's working folder is its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(!planned->parts.empty());
     FUZZ_CHECK(planned->files > 0);
-    for (const corvane::InstallPart& part : planned->parts) {
+    for (const corvane::PlannedMod& part : planned->parts) {
         // The folder's name is one clean component: no separator, no dot entry.
         const auto name = corvane::clean_entry_path(part.name);
         const auto* components = std::get_if<corvane::EntryPath>(&name);

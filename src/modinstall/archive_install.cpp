@@ -54,7 +54,7 @@ public:
               fileops::WorkProgress* progress)
         : archive_(archive), contents_(contents), plan_(plan), game_dir_(game_dir),
           progress_(progress) {
-        for (const InstallPart& part : plan.parts) {
+        for (const PlannedMod& part : plan.parts) {
             folders_.push_back(join_relative(game_dir, locations.at(part.location).enabled_folder));
             targets_.push_back(folders_.back() / path_from_utf8(part.name));
         }

@@ -137,8 +137,8 @@ bool looks_like_map(const std::vector<Cleaned>& entries, const EntryPath& base) 
 
 // The mods inside a copy of the game folder's own layout at `base`, each to its
 // folder; loose files beside them are no mod and stay out.
-std::vector<InstallPart> game_layout_parts(const std::vector<Cleaned>& entries,
-                                           const EntryPath& base) {
+std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
+                                          const EntryPath& base) {
     struct Folder {
         EntryPath path;
         std::size_t location;
@@ -169,7 +169,7 @@ std::vector<InstallPart> game_layout_parts(const std::vector<Cleaned>& entries,
     }
     std::sort(folders.begin(), folders.end(),
               [](const Folder& a, const Folder& b) { return a.location < b.location; });
-    std::vector<InstallPart> parts;
+    std::vector<PlannedMod> parts;
     for (const Folder& folder : folders) {
         for (const auto& [key, child] : children_of(entries, folder.path)) {
             if (child.folder) {
@@ -214,8 +214,8 @@ InstallPlan decide_layout(const std::vector<Cleaned>& entries, const std::string
     return plan;
 }
 
-const InstallPart* part_of(const InstallPlan& plan, const EntryPath& path) {
-    for (const InstallPart& part : plan.parts) {
+const PlannedMod* part_of(const InstallPlan& plan, const EntryPath& path) {
+    for (const PlannedMod& part : plan.parts) {
         if (path.size() > part.source.size() && starts_with(path, part.source)) {
             return &part;
         }
@@ -225,7 +225,7 @@ const InstallPart* part_of(const InstallPlan& plan, const EntryPath& path) {
 
 // Links must stay inside their own mod: a symbolic link's target, and the entry a
 // hard link names.
-std::optional<PlanRefusal> check_link(const Cleaned& item, const InstallPart& part,
+std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& part,
                                       const std::vector<Cleaned>& entries) {
     const std::string& target = item.entry->link_target;
     if (item.entry->kind == Kind::Link) {
@@ -259,7 +259,7 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
     const auto& entries = std::get<std::vector<Cleaned>>(cleaned);
     InstallPlan plan = decide_layout(entries, stem);
     for (const Cleaned& item : entries) {
-        const InstallPart* part = part_of(plan, item.path);
+        const PlannedMod* part = part_of(plan, item.path);
         if (!part || item.entry->kind == Kind::Folder) {
             continue;
         }

@@ -14,7 +14,7 @@ namespace corvane {
 // One mod folder an archive installs: the entries below `source` (components inside
 // the archive) become the folder `name` in the mod folder of type `location` (a row
 // of the mod type table).
-struct InstallPart {
+struct PlannedMod {
     EntryPath source;
     std::string name;
     std::size_t location = 0;
@@ -22,7 +22,7 @@ struct InstallPart {
 
 // Where an archive's contents go, decided from its headers alone.
 struct InstallPlan {
-    std::vector<InstallPart> parts;
+    std::vector<PlannedMod> parts;
     // When not empty, the type of the one part is the user's to choose among these
     // rows of the mod type table, the likelier first; `location` holds that one.
     std::vector<std::size_t> choices;

@@ -24,7 +24,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
 
 std::vector<std::string> parts_of(const InstallPlan& plan) {
     std::vector<std::string> parts;
-    for (const InstallPart& part : plan.parts) {
+    for (const PlannedMod& part : plan.parts) {
         parts.push_back(std::to_string(part.location) + ":" + part.name + ":" +
                         join_entry_path(part.source));
     }

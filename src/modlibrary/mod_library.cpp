@@ -87,6 +87,10 @@ MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs:
                                  fileops::WorkProgress* progress) const {
     MoveReport report;
     for (const SelectedMod& mod : mods) {
+        if (fileops::stop_requested(progress)) {
+            report.stopped = true; // asked while an earlier mod was moved
+            break;
+        }
         auto target = move_target(mod, game_dir, enable);
         if (auto* skipped = std::get_if<SkippedMod>(&target)) {
             report.skipped.push_back(std::move(*skipped));

@@ -9,6 +9,8 @@ std::vector<Row> list_scenarios(const std::filesystem::path& work);
 // Moving across file systems and deleting, against cp/rm and Python's shutil.
 std::vector<Row> file_scenarios(const std::filesystem::path& work,
                                 const std::filesystem::path& tmpfs);
+// Installing a large .zip, against bsdtar unpacking it into the same file system.
+std::vector<Row> install_scenarios(const std::filesystem::path& work);
 // Start-up time and peak memory of the whole program, against a bare Qt window.
 std::vector<Row> process_scenarios(const std::filesystem::path& work);
 

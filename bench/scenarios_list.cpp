@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Any box in a benchmark is a broken run.
+class UnseenProgress : public corvane::ProgressWindow {
+public:
+    void show() override {}
+    void refresh() override {}
+    void close() override {}
+};
+
 class FailingDialogs : public corvane::Dialogs {
 public:
     void information(const QString&, const QString&) override {}
@@ -25,6 +32,15 @@ public:
     void error(const QString& title, const QString& text) override { fail(title, text); }
     bool ask_yes_no(const QString&, const QString&) override { return true; }
     QString choose_folder(const QString&) override { return {}; }
+    QStringList choose_archives(const QString&) override { return {}; }
+    std::optional<int> choose_option(const QString&, const QString&, const QStringList&,
+                                     int) override {
+        return std::nullopt;
+    }
+    // The work itself is timed, with the thread it runs on, but no window.
+    std::unique_ptr<corvane::ProgressWindow> progress_window(const QString&, bool) override {
+        return std::make_unique<UnseenProgress>();
+    }
 
 private:
     static void fail(const QString& title, const QString& text) {

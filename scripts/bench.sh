@@ -6,5 +6,5 @@
 # tmpfs and a few minutes. Nothing in it asserts a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CORVANE_EXTRA_PACKAGES="python3" scripts/setup.sh build-bench -DCORVANE_BENCH=ON -DCORVANE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+CORVANE_EXTRA_PACKAGES="python3 libarchive-tools" scripts/setup.sh build-bench -DCORVANE_BENCH=ON -DCORVANE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 ./build-bench/bench/corvane_bench build-bench/work

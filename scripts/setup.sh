@@ -9,12 +9,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev libgl-dev googletest libgtest-dev fonts-dejavu-core)
+packages=(build-essential cmake qt6-base-dev libgl-dev libarchive-dev googletest libgtest-dev
+          fonts-dejavu-core)
 if [ "${CORVANE_TEST_TOOLS:-0}" = 1 ]; then
     packages+=(xvfb xauth imagemagick g++-mingw-w64-x86-64-posix wine64)
     # The package checks: building the .deb, validating its desktop entry and
     # AppStream data, and finding its window under Xvfb.
     packages+=(dpkg-dev desktop-file-utils appstream libxml2-utils x11-utils)
+    # bsdtar, the reference the archive install is measured against.
+    packages+=(libarchive-tools)
 fi
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

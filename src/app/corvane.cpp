@@ -69,6 +69,9 @@ void Corvane::scan_after_paint() {
 }
 
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == root_ && take_drop(event)) {
+        return true;
+    }
     if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {
         scan_pending_ = false;
         // Queued, so it starts when this paint is done; a later refresh makes it stale.

@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/observable_text.h"
 #include "gamefolder/game_folder_service.h"
+#include "modinstall/install_plan.h"
 #include "modlibrary/interrupted_work.h"
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
@@ -53,6 +54,10 @@ public:
     void disable_selected();
     void move_selected_mods(bool enable);
     void delete_selected();
+    // "Install Mod...": asks for archives and installs each, one after the other.
+    void install_mods();
+    // Installs the archives at `paths` (as chosen or dropped onto the window).
+    void install_archives(const QStringList& paths);
     // Enter and double-click: enables the selection when every selected mod is
     // disabled, and otherwise disables it, as the matching button does.
     void toggle_selected();
@@ -89,6 +94,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Archives dropped onto the window are installed.
+    bool take_drop(QEvent* event);
 
 private:
     // Rebuilds the list; returns why a mod folder could not be listed, the one case
@@ -98,8 +105,20 @@ private:
     // Finishes what interrupted work left that is safe to finish alone, keeps the rest
     // for clean_up_work(), and returns what the status line says about it.
     QString recover_interrupted_work(const std::filesystem::path& game_dir);
-    // Shows the error box for one mod that could not be moved or deleted.
+    // Shows the error box for one mod that could not be moved or deleted; safe to call
+    // from the thread of long work, which waits until the box is closed.
     ModLibrary::FailureHandler failure_box(const QString& verb);
+    // Runs `work` off the GUI thread with a progress window titled `title`, shown only
+    // when the work lasts; `can_stop` offers to stop it.
+    void run_with_progress(const QString& title, bool can_stop,
+                           const std::function<void(fileops::WorkProgress&)>& work);
+    // Installs one archive; returns how many mods it installed, or why not (after the
+    // box has told the user), or that the user stopped or skipped it.
+    struct InstallStep;
+    InstallStep install_archive_file(const std::filesystem::path& archive,
+                                     const std::filesystem::path& game_dir);
+    // Where the one part of a plan goes, asked of the user; false when cancelled.
+    bool ask_install_type(InstallPlan& plan);
     // Asks about each of the loader's own folders among `mods` that `touched` says the
     // action would disable or delete; returns the mods to go on with, in their order,
     // and moves those the user keeps to `kept`.

@@ -33,10 +33,12 @@ void Corvane::delete_selected() {
         return;
     }
     std::vector<SelectedMod> kept;
-    const DeleteReport report =
-        library_.delete_mods(confirm_loader_folders(selected, QStringLiteral("Delete"), kept,
-                                                    [](const SelectedMod&) { return true; }),
-                             failure_box(QStringLiteral("delete")));
+    const std::vector<SelectedMod> confirmed = confirm_loader_folders(
+        selected, QStringLiteral("Delete"), kept, [](const SelectedMod&) { return true; });
+    DeleteReport report;
+    run_with_progress(QStringLiteral("Deleting mods"), false, [&](fileops::WorkProgress& progress) {
+        report = library_.delete_mods(confirmed, failure_box(QStringLiteral("delete")), &progress);
+    });
     if (const auto failure = rebuild_mod_list()) {
         show_listing_failure(*failure);
         return;

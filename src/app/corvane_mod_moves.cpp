@@ -1,9 +1,11 @@
 #include "app/corvane.h"
+#include "app/long_work.h"
 #include "app/problem_text.h"
 #include "app/skip_report.h"
 #include "modlibrary/loader_folders.h"
 
 #include <QLabel>
+#include <QThread>
 
 namespace corvane {
 
@@ -37,9 +39,22 @@ Corvane::confirm_loader_folders(std::vector<SelectedMod> mods, const QString& ac
 
 ModLibrary::FailureHandler Corvane::failure_box(const QString& verb) {
     return [this, verb](const FailedMod& mod) {
-        dialogs_.error(QStringLiteral("Error"),
-                       QStringLiteral("Could not %1 %2:\n\n%3").arg(verb, mod.name, mod.error));
+        const auto show = [&] {
+            dialogs_.error(QStringLiteral("Error"),
+                           QStringLiteral("Could not %1 %2:\n\n%3").arg(verb, mod.name, mod.error));
+        };
+        if (QThread::currentThread() == thread()) {
+            show();
+        } else {
+            QMetaObject::invokeMethod(this, show, Qt::BlockingQueuedConnection);
+        }
     };
+}
+
+void Corvane::run_with_progress(const QString& title, bool can_stop,
+                                const std::function<void(fileops::WorkProgress&)>& work) {
+    const std::unique_ptr<ProgressWindow> window = dialogs_.progress_window(title, can_stop);
+    run_long_work(*window, [&] { work(*window); });
 }
 
 void Corvane::move_selected_mods(bool enable) {
@@ -60,8 +75,13 @@ void Corvane::move_selected_mods(bool enable) {
                                                   library_.move_target(mod, *game_dir, false));
                                           });
     }
-    MoveReport report =
-        library_.move_mods(selected, *game_dir, enable, failure_box(QStringLiteral("move")));
+    MoveReport report;
+    run_with_progress(enable ? QStringLiteral("Enabling mods") : QStringLiteral("Disabling mods"),
+                      true, [&](fileops::WorkProgress& progress) {
+                          report =
+                              library_.move_mods(selected, *game_dir, enable,
+                                                 failure_box(QStringLiteral("move")), &progress);
+                      });
     for (const SelectedMod& mod : kept) {
         report.skipped.push_back({mod.name, SkipReason::KeptByUser, {}});
     }
@@ -69,10 +89,11 @@ void Corvane::move_selected_mods(bool enable) {
         show_listing_failure(*failure);
         return;
     }
-    status_text_.set(QStringLiteral("%1 mod(s) %2. %3 skipped.")
+    status_text_.set(QStringLiteral("%1 mod(s) %2. %3 skipped.%4")
                          .arg(report.moved)
                          .arg(enable ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                         .arg(report.skipped.size()));
+                         .arg(report.skipped.size())
+                         .arg(report.stopped ? QStringLiteral(" Stopped.") : QString()));
     status_label_->setToolTip(skip_report(report.skipped, enable));
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/progress_window.h"
+
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
 
 namespace corvane {
 
-// Every message box and the folder chooser go through this, so tests can answer
-// them in advance and read back what was shown.
+// Every message box, chooser and progress window goes through this, so tests can
+// answer them in advance and read back what was shown.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -17,6 +22,15 @@ public:
     virtual bool ask_yes_no(const QString& title, const QString& text) = 0;
     // The chosen folder, or an empty text when the user cancels.
     virtual QString choose_folder(const QString& title) = 0;
+    // The chosen archives, or none when the user cancels.
+    virtual QStringList choose_archives(const QString& title) = 0;
+    // One of `options`, `proposed` preselected; nothing when the user cancels.
+    virtual std::optional<int> choose_option(const QString& title, const QString& text,
+                                             const QStringList& options, int proposed) = 0;
+    // The window that shows long work titled `title` while it runs; with `can_stop`,
+    // it offers to stop the work.
+    virtual std::unique_ptr<ProgressWindow> progress_window(const QString& title,
+                                                            bool can_stop) = 0;
 };
 
 } // namespace corvane

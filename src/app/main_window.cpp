@@ -61,6 +61,8 @@ void Corvane::build_ui() {
     main->addSpacing(12);
     main->addWidget(build_status_bar());
     add_list_gestures();
+    root_->setAcceptDrops(true);
+    root_->installEventFilter(this);
 }
 
 QWidget* Corvane::build_header() {
@@ -166,6 +168,8 @@ QWidget* Corvane::build_toolbar() {
     filter_field_->setClearButtonEnabled(true);
     filter_field_->setMinimumWidth(320);
     layout->addWidget(filter_field_);
+    connect(add_button(bar, QStringLiteral("Install Mod..."), "install_button"),
+            &QPushButton::clicked, this, &Corvane::install_mods);
     QPushButton* create =
         add_button(bar, QStringLiteral("Create Missing Folders"), "create_folders_button");
     connect(create, &QPushButton::clicked, this, [this] { create_folders(true); });

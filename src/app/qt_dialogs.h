@@ -16,6 +16,10 @@ public:
     void error(const QString& title, const QString& text) override;
     bool ask_yes_no(const QString& title, const QString& text) override;
     QString choose_folder(const QString& title) override;
+    QStringList choose_archives(const QString& title) override;
+    std::optional<int> choose_option(const QString& title, const QString& text,
+                                     const QStringList& options, int proposed) override;
+    std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
 
 private:
     QWidget* parent_;

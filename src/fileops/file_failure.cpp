@@ -25,6 +25,8 @@ public:
             return "A mount point is left alone";
         case FileErrc::changed_since_copy:
             return "Changed while the mod was moved, so it was left in place";
+        case FileErrc::stopped:
+            return "Stopped at the user's request";
         }
         return "Unknown failure";
     }

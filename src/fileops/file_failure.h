@@ -24,6 +24,7 @@ enum class FileErrc {
     into_itself,           // a move whose target lies inside the folder moved
     mount_point,           // another file system mounted inside, never entered
     changed_since_copy,    // written while its folder was moved; left in place
+    stopped,               // the user asked the work to stop
 };
 
 const std::error_category& file_category();

@@ -12,7 +12,7 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
-FileFailures delete_folder(const fs::path& path) {
+FileFailures delete_folder(const fs::path& path, WorkProgress* progress) {
     const fs::path top = without_trailing_separators(path);
     std::error_code error;
     const bool folder = !ends_in_dot_entry(top) && !is_link(top, error) && !error &&
@@ -36,7 +36,7 @@ FileFailures delete_folder(const fs::path& path) {
         job.finish();
         return {{renamed, top}};
     }
-    FileFailures failures = remove_tree(job.at(kOriginal));
+    FileFailures failures = remove_tree(job.at(kOriginal), ReadOnlyFolders::Fail, progress);
     job.finish();
     return failures;
 }

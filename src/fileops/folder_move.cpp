@@ -45,13 +45,14 @@ FolderMove not_moved(FileFailure failure) {
 // has left the game's view by one rename into a work folder of its own file system.
 class CopyMove {
 public:
-    CopyMove(const fs::path& source, const fs::path& target)
+    CopyMove(const fs::path& source, const fs::path& target, WorkProgress* progress)
         : source_(source),
           target_(target), record_{JobRecord::Kind::move,
                                    fs::absolute(without_trailing_separators(source)),
                                    fs::absolute(without_trailing_separators(target))},
           name_(new_job_name(JobRecord::Kind::move)) {
         move_.copied = true;
+        progress_ = progress;
     }
 
     FolderMove run() {
@@ -81,7 +82,7 @@ private:
     }
 
     bool copy() {
-        TreeCopy copy = copy_tree(source_, target_job_->at(kPartialCopy));
+        TreeCopy copy = copy_tree(source_, target_job_->at(kPartialCopy), progress_);
         copied_ = std::move(copy.copied);
         if (!copy.failures.empty()) {
             move_.failures = std::move(copy.failures);
@@ -144,7 +145,7 @@ private:
 
     void take_source_apart() {
         const fs::path original = source_job_->at(kOriginal);
-        move_.failures = remove_copied(original, copied_);
+        move_.failures = remove_copied(original, copied_, progress_);
         if (source_job_ != &*target_job_) {
             target_job_->finish();
         }
@@ -195,10 +196,12 @@ private:
     std::optional<WorkJob> own_source_job_; // when the source's file system needs its own
     WorkJob* source_job_ = nullptr;
     CopyRecord copied_;
+    WorkProgress* progress_ = nullptr;
     FolderMove move_;
 };
 
-FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
+FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
+                            WorkProgress* progress) {
     // A rename refuses this too; a copy would fill the target with copies of itself.
     if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
         return not_moved({make_error_code(FileErrc::into_itself), target});
@@ -206,13 +209,13 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target) {
     if (auto refusal = copy_refusal(source)) {
         return not_moved(std::move(*refusal));
     }
-    return CopyMove(source, target).run();
+    return CopyMove(source, target, progress).run();
 }
 
 } // namespace
 
-FolderMove move_folder(const fs::path& source, const fs::path& target,
-                       const RenameFunction& rename) {
+FolderMove move_folder(const fs::path& source, const fs::path& target, const RenameFunction& rename,
+                       WorkProgress* progress) {
     if (!rename(source, target)) {
         return {};
     }
@@ -227,11 +230,11 @@ FolderMove move_folder(const fs::path& source, const fs::path& target,
         }
         return {};
     }
-    return copy_then_remove(source, target);
+    return copy_then_remove(source, target, progress);
 }
 
-FolderMove move_folder(const fs::path& source, const fs::path& target) {
-    return move_folder(source, target, rename_no_replace);
+FolderMove move_folder(const fs::path& source, const fs::path& target, WorkProgress* progress) {
+    return move_folder(source, target, rename_no_replace, progress);
 }
 
 } // namespace corvane::fileops

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/file_failure.h"
+#include "fileops/work_progress.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,9 +42,13 @@ struct FolderMove {
 // own; only then is the source taken apart. Cut short at any moment, the folder is
 // whole at its source or at its target, or (between those two renames) whole in the
 // work folders, where recover_work() finishes the move.
+//
+// With `progress`, a copy tells it of each file and can be stopped, which takes the
+// copy back like any other failed copy.
 FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target,
-                       const RenameFunction& rename);
+                       const RenameFunction& rename, WorkProgress* progress = nullptr);
 
-FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target);
+FolderMove move_folder(const std::filesystem::path& source, const std::filesystem::path& target,
+                       WorkProgress* progress = nullptr);
 
 } // namespace corvane::fileops

@@ -2,6 +2,7 @@
 
 #include "fileops/copy_record.h"
 #include "fileops/file_failure.h"
+#include "fileops/work_progress.h"
 
 #include <filesystem>
 #include <vector>
@@ -24,6 +25,9 @@ struct TreeCopy {
 // of `target` but never replacing anything at `target`. Keeps file data, times and
 // permission bits or attributes, folders' after their contents; copies links as
 // links, never following one. Goes on past entries that fail and reports them all.
-TreeCopy copy_tree(const std::filesystem::path& source, const std::filesystem::path& target);
+// With `progress`, tells it of each file copied, and stops when it asks to, reporting
+// FileErrc::stopped; what was copied until then is left for the caller to take back.
+TreeCopy copy_tree(const std::filesystem::path& source, const std::filesystem::path& target,
+                   WorkProgress* progress = nullptr);
 
 } // namespace corvane::fileops

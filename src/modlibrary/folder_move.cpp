@@ -40,12 +40,14 @@ std::optional<QString> words_for(const fileops::FolderMove& move, const fs::path
 } // namespace
 
 std::optional<QString> move_mod_folder(const fs::path& source, const fs::path& target,
-                                       const RenameFunction& rename) {
-    return words_for(fileops::move_folder(source, target, rename), source, target);
+                                       const RenameFunction& rename,
+                                       fileops::WorkProgress* progress) {
+    return words_for(fileops::move_folder(source, target, rename, progress), source, target);
 }
 
-std::optional<QString> move_mod_folder(const fs::path& source, const fs::path& target) {
-    return move_mod_folder(source, target, fileops::rename_no_replace);
+std::optional<QString> move_mod_folder(const fs::path& source, const fs::path& target,
+                                       fileops::WorkProgress* progress) {
+    return move_mod_folder(source, target, fileops::rename_no_replace, progress);
 }
 
 } // namespace corvane

@@ -1,6 +1,8 @@
 #include "modlibrary/mod_library.h"
 
+#include "fileops/no_replace_rename.h"
 #include "modlibrary/folder_move.h"
+#include "modlibrary/folder_size.h"
 #include "modlibrary/mod_folders.h"
 #include "modlibrary/mod_scan.h"
 #include "modlibrary/tree_removal.h"
@@ -9,6 +11,27 @@
 namespace corvane {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+fileops::WorkSize size_of(const fs::path& folder) {
+    const FolderSize size = measure_folder(folder);
+    return {size.files, size.bytes};
+}
+
+// The rename that never replaces; when it fails and the mod is to be copied instead,
+// the progress learns what the copy is going to cost.
+RenameFunction rename_announcing_copy(const QString& name, fileops::WorkProgress* progress) {
+    return [name, progress](const fs::path& from, const fs::path& to) {
+        const std::error_code error = fileops::rename_no_replace(from, to);
+        if (error && progress) {
+            progress->begin(QStringLiteral("Copying %1").arg(name).toStdString(), size_of(from));
+        }
+        return error;
+    };
+}
+
+} // namespace
 
 ModLibrary::ModLibrary(std::vector<ModLocation> locations) : locations_(std::move(locations)) {}
 
@@ -60,15 +83,31 @@ ModLibrary::move_target(const SelectedMod& mod, const fs::path& game_dir, bool e
 }
 
 MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs::path& game_dir,
-                                 bool enable, const FailureHandler& on_failure) const {
+                                 bool enable, const FailureHandler& on_failure,
+                                 fileops::WorkProgress* progress) const {
     MoveReport report;
     for (const SelectedMod& mod : mods) {
+        if (fileops::stop_requested(progress)) {
+            report.stopped = true; // asked while an earlier mod was moved
+            break;
+        }
         auto target = move_target(mod, game_dir, enable);
         if (auto* skipped = std::get_if<SkippedMod>(&target)) {
             report.skipped.push_back(std::move(*skipped));
             continue;
         }
-        if (auto failure = move_mod_folder(mod.path, std::get<fs::path>(target))) {
+        const QString name = path_to_text(mod.path.filename());
+        if (progress) {
+            progress->begin(QStringLiteral("Moving %1").arg(name).toStdString(), {});
+        }
+        const fs::path& to = std::get<fs::path>(target);
+        auto failure =
+            move_mod_folder(mod.path, to, rename_announcing_copy(name, progress), progress);
+        if (failure && fileops::stop_requested(progress) && !path_exists(to)) {
+            report.stopped = true; // the copy was stopped and taken back: the mod is whole
+            break;
+        }
+        if (failure) {
             report.failed.push_back({path_to_text(mod.path.filename()), std::move(*failure)});
             if (on_failure) {
                 on_failure(report.failed.back());
@@ -81,10 +120,15 @@ MoveReport ModLibrary::move_mods(const std::vector<SelectedMod>& mods, const fs:
 }
 
 DeleteReport ModLibrary::delete_mods(const std::vector<SelectedMod>& mods,
-                                     const FailureHandler& on_failure) const {
+                                     const FailureHandler& on_failure,
+                                     fileops::WorkProgress* progress) const {
     DeleteReport report;
     for (const SelectedMod& mod : mods) {
-        if (auto failure = remove_tree(mod.path)) {
+        if (progress) {
+            progress->begin(QStringLiteral("Deleting %1").arg(mod.name).toStdString(),
+                            size_of(mod.path));
+        }
+        if (auto failure = remove_tree(mod.path, progress)) {
             report.failed.push_back({mod.name, std::move(*failure)});
             if (on_failure) {
                 on_failure(report.failed.back());

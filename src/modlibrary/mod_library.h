@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileops/work_progress.h"
 #include "modlibrary/mod_listing.h"
 #include "modlibrary/mod_locations.h"
 #include "modlibrary/selected_mod.h"
@@ -35,6 +36,9 @@ struct MoveReport {
     int moved = 0;
     std::vector<SkippedMod> skipped;
     std::vector<FailedMod> failed;
+    // The user stopped a copy: that mod stayed whole where it was, and the mods after
+    // it were not touched.
+    bool stopped = false;
 };
 
 struct DeleteReport {
@@ -73,13 +77,19 @@ public:
     using FailureHandler = std::function<void(const FailedMod&)>;
 
     // Moves each mod into its type's enabled (or disabled) folder of `game_dir`,
-    // never over anything that is there; goes on past failures.
+    // never over anything that is there; goes on past failures. With `progress`, a
+    // move that has to copy tells it how large the mod is and how far the copy has
+    // come, and stops when it asks to.
     MoveReport move_mods(const std::vector<SelectedMod>& mods,
                          const std::filesystem::path& game_dir, bool enable,
-                         const FailureHandler& on_failure = {}) const;
-    // Removes each mod's folder by its stored path; goes on past failures.
+                         const FailureHandler& on_failure = {},
+                         fileops::WorkProgress* progress = nullptr) const;
+    // Removes each mod's folder by its stored path; goes on past failures. With
+    // `progress`, each mod is measured first and every file removed is told; a
+    // deletion never stops part-way.
     DeleteReport delete_mods(const std::vector<SelectedMod>& mods,
-                             const FailureHandler& on_failure = {}) const;
+                             const FailureHandler& on_failure = {},
+                             fileops::WorkProgress* progress = nullptr) const;
 
 private:
     std::vector<ModLocation> locations_;

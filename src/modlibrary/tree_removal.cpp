@@ -5,8 +5,9 @@
 
 namespace corvane {
 
-std::optional<QString> remove_tree(const std::filesystem::path& path) {
-    const fileops::FileFailures failures = fileops::delete_folder(path);
+std::optional<QString> remove_tree(const std::filesystem::path& path,
+                                   fileops::WorkProgress* progress) {
+    const fileops::FileFailures failures = fileops::delete_folder(path, progress);
     if (failures.empty()) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileops/work_progress.h"
+
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -11,7 +13,9 @@ namespace corvane {
 // by one rename into a work folder, so it is never half there. Goes on past entries
 // that cannot be removed; what was removed stays removed, and what was not stays in
 // the work folder. Returns what could not be removed, with the system's messages and
-// the paths concerned, or nothing on success.
-std::optional<QString> remove_tree(const std::filesystem::path& path);
+// the paths concerned, or nothing on success. With `progress`, tells it of each file
+// removed.
+std::optional<QString> remove_tree(const std::filesystem::path& path,
+                                   fileops::WorkProgress* progress = nullptr);
 
 } // namespace corvane

@@ -1,3 +1,4 @@
+#include "fileops/support/stopping_progress.h"
 #include "modlibrary/mod_library.h"
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
@@ -110,6 +111,23 @@ TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
                       });
     EXPECT_EQ(told, std::vector<std::string>{"Gone before"});
     EXPECT_TRUE(fs::is_directory(game / "mods_disabled/Next"));
+}
+
+TEST(ModLibrary, AStopAskedForLeavesTheModsNotYetMovedAlone) {
+    TempTree game;
+    game.make_dir("mods/A");
+    game.make_dir("mods/B");
+    ModLibrary library;
+    ASSERT_FALSE(library.refresh(game.root()));
+    fileops::testing::StoppingProgress stopped(0); // Cancel pressed before these moves
+
+    const MoveReport report = library.move_mods({selected(library, "A"), selected(library, "B")},
+                                                game.root(), false, {}, &stopped);
+
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.moved, 0);
+    EXPECT_TRUE(fs::exists(game / "mods/A"));
+    EXPECT_TRUE(fs::exists(game / "mods/B"));
 }
 
 TEST(ModLibrary, DeleteGoesOnPastALinkItRefuses) {

@@ -2,6 +2,7 @@
 #include "fileops/no_replace_rename.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
+#include "support/stopping_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
                  Expect::MovedWhereLinksCopy},
         MoveCase{"paths_past_260_characters", true, deep_inside}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Files (and links) in a tree and the bytes of its files, links not followed.
+WorkSize size_of(const fs::path& root) {
+    WorkSize size;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory() || entry.is_symlink()) {
+            ++size.files;
+            size.bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        }
+    }
+    return size;
+}
+
+TEST(MoveProgress, TellsOfEveryFileCopiedAndRemoved) {
+    Scratch disk;
+    const fs::path source = disk / "mods/Sample Mod";
+    make_sample_mod(source);
+    const WorkSize size = size_of(source);
+    StoppingProgress progress;
+
+    const FolderMove move =
+        move_folder(source, disk / "mods_disabled/Sample Mod", refused, &progress);
+
+    ASSERT_EQ(move.outcome, MoveOutcome::moved);
+    EXPECT_EQ(progress.files, 2 * size.files) << "each file once copied and once removed";
+    EXPECT_EQ(progress.bytes, size.bytes);
+}
+
+TEST(MoveProgress, AStoppedCopyIsTakenBackAndTheModStaysWhole) {
+    for (const std::uint64_t stop_after : {0, 1, 3}) {
+        Scratch disk;
+        const fs::path source = disk / "mods/Sample Mod";
+        const fs::path target = disk / "mods_disabled/Sample Mod";
+        make_sample_mod(source);
+        const Signature before = signature_of(source);
+        StoppingProgress progress(stop_after);
+
+        const FolderMove move = move_folder(source, target, refused, &progress);
+
+        EXPECT_EQ(move.outcome, MoveOutcome::not_moved) << stop_after;
+        ASSERT_FALSE(move.failures.empty());
+        EXPECT_EQ(move.failures.back().error, FileErrc::stopped);
+        EXPECT_EQ(progress.files, stop_after) << "stopped as soon as asked";
+        EXPECT_EQ(signature_of(source), before);
+        EXPECT_FALSE(entry_exists(target));
+        EXPECT_FALSE(entry_exists(target.parent_path())) << "the folder made for it goes too";
+    }
+}
 
 TEST(MoveAcrossFileSystems, CopiesThenRemovesTheSource) {
     const auto other = other_file_system();

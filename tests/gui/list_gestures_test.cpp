@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeView>
 
 namespace corvane::testing {
@@ -174,9 +175,13 @@ TEST_F(ListGestures, RightClickMenuActsOnTheSelection) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               display_path(game() / "mods/Alpha") + "\n" + display_path(game() / "Maps/Delta"));
 
-    menu = open_menu("Alpha");
-    menu->actions()[1]->trigger(); // Disable
-    menu->close();
+    // The move runs behind a progress window's event loop, which may delete the menu
+    // the action has closed.
+    QPointer<QMenu> disable_menu = open_menu("Alpha");
+    disable_menu->actions()[1]->trigger(); // Disable
+    if (disable_menu) {
+        disable_menu->close();
+    }
     EXPECT_EQ(h.status(), "2 mod(s) disabled. 0 skipped.");
 }
 

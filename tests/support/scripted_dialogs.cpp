@@ -4,6 +4,22 @@
 
 namespace corvane::testing {
 
+namespace {
+
+class ScriptedProgressWindow : public ProgressWindow {
+public:
+    explicit ScriptedProgressWindow(std::uint64_t stop_after) : stop_after_(stop_after) {}
+    bool stop_requested() const override { return state().done.files >= stop_after_; }
+    void show() override {}
+    void refresh() override {}
+    void close() override {}
+
+private:
+    std::uint64_t stop_after_;
+};
+
+} // namespace
+
 void ScriptedDialogs::information(const QString& title, const QString& text) {
     shown.push_back({QStringLiteral("information"), title, text});
 }
@@ -36,6 +52,42 @@ QString ScriptedDialogs::choose_folder(const QString& title) {
     QString answer = folder_answers.front();
     folder_answers.pop_front();
     return answer;
+}
+
+} // namespace corvane::testing
+
+namespace corvane::testing {
+
+QStringList ScriptedDialogs::choose_archives(const QString& title) {
+    shown.push_back({QStringLiteral("archives"), title, QString()});
+    if (archive_answers.empty()) {
+        ADD_FAILURE() << "unexpected archive chooser: " << title.toStdString();
+        return {};
+    }
+    QStringList answer = archive_answers.front();
+    archive_answers.pop_front();
+    return answer;
+}
+
+std::optional<int> ScriptedDialogs::choose_option(const QString& title, const QString& text,
+                                                  const QStringList& options, int proposed) {
+    shown.push_back({QStringLiteral("option"), title, text});
+    option_lists.push_back(options);
+    EXPECT_EQ(proposed, 0) << "the likelier type comes first and is proposed";
+    if (option_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<int> answer = option_answers.front();
+    option_answers.pop_front();
+    return answer;
+}
+
+std::unique_ptr<ProgressWindow> ScriptedDialogs::progress_window(const QString& title,
+                                                                 bool can_stop) {
+    progress_titles.push_back(title);
+    progress_can_stop.push_back(can_stop);
+    return std::make_unique<ScriptedProgressWindow>(stop_after_files);
 }
 
 } // namespace corvane::testing

@@ -5,13 +5,14 @@
 
 #include <QString>
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace corvane::testing {
 
 // One box or chooser that the code under test showed.
 struct ShownDialog {
-    QString kind; // "information", "warning", "error", "question" or "folder"
+    QString kind; // "information", "warning", "error", "question", "folder", "archives" or "option"
     QString title;
     QString text;
 };
@@ -25,10 +26,24 @@ public:
     void error(const QString& title, const QString& text) override;
     bool ask_yes_no(const QString& title, const QString& text) override;
     QString choose_folder(const QString& title) override;
+    QStringList choose_archives(const QString& title) override;
+    std::optional<int> choose_option(const QString& title, const QString& text,
+                                     const QStringList& options, int proposed) override;
+    // Shows nothing; asks the work to stop once `stop_after_files` files are done in
+    // one piece of it, as a user pressing Cancel then would.
+    std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
 
     std::deque<bool> yes_no_answers;
     std::deque<QString> folder_answers;
+    std::deque<QStringList> archive_answers;
+    std::deque<std::optional<int>> option_answers;
+    std::uint64_t stop_after_files = std::numeric_limits<std::uint64_t>::max();
     std::vector<ShownDialog> shown;
+    // For each progress window: its title, whether it offered to stop, and the
+    // options of each question in order.
+    std::vector<QString> progress_titles;
+    std::vector<bool> progress_can_stop;
+    std::vector<QStringList> option_lists;
 };
 
 // A platform that plays whichever system a test asks for, with the given home

@@ -28,8 +28,8 @@ namespace {
 // heap rather than call stack and no link on the way is ever followed.
 class TreeCopier {
 public:
-    TreeCopier(fs::path source, fs::path target)
-        : source_(std::move(source)), target_(std::move(target)) {}
+    TreeCopier(fs::path source, fs::path target, WorkProgress* progress)
+        : source_(std::move(source)), target_(std::move(target)), progress_(progress) {}
 
     TreeCopy run() {
         UniqueFd source(::open(source_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -106,6 +106,11 @@ private:
 
     void walk() {
         while (!stack_.empty()) {
+            if (stop_requested(progress_)) {
+                result_.failures.push_back({make_error_code(FileErrc::stopped), source_});
+                stack_.clear();
+                return;
+            }
             Level& level = stack_.back();
             if (level.next < level.entries.size()) {
                 const std::string name = level.entries[level.next++].name;
@@ -163,6 +168,10 @@ private:
         } else {
             // As it was before its data was read: a change during the copy shows.
             result_.copied.add(entry_key(st), entry_state(st));
+            if (!S_ISDIR(st.st_mode)) {
+                advance(progress_, 1,
+                        S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0);
+            }
         }
     }
 
@@ -225,6 +234,7 @@ private:
 
     fs::path source_;
     fs::path target_;
+    WorkProgress* progress_;
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     struct FileKey {
         dev_t device;
@@ -244,8 +254,8 @@ private:
 
 } // namespace
 
-TreeCopy copy_tree(const fs::path& source, const fs::path& target) {
-    return TreeCopier(source, target).run();
+TreeCopy copy_tree(const fs::path& source, const fs::path& target, WorkProgress* progress) {
+    return TreeCopier(source, target, progress).run();
 }
 
 } // namespace corvane::fileops

@@ -27,9 +27,11 @@ namespace {
 // through ".." from the folder below it, and checked to be the same folder.
 class TreeRemoval {
 public:
-    TreeRemoval(fs::path top, ReadOnlyFolders read_only, const CopyRecord* only = nullptr)
+    TreeRemoval(fs::path top, ReadOnlyFolders read_only, WorkProgress* progress,
+                const CopyRecord* only = nullptr)
         : top_(without_trailing_separators(top)),
-          make_writable_(read_only == ReadOnlyFolders::MakeWritable), only_(only) {}
+          make_writable_(read_only == ReadOnlyFolders::MakeWritable), only_(only),
+          progress_(progress) {}
 
     FileFailures run() {
         struct stat st {};
@@ -146,6 +148,7 @@ private:
         }
         if (type != DT_DIR) {
             if (unlink_at(fd, name, 0) == 0) {
+                advance(progress_, 1, 0);
                 return;
             }
             if (errno != EISDIR && errno != EPERM) {
@@ -266,7 +269,8 @@ private:
 
     fs::path top_;
     bool make_writable_;
-    const CopyRecord* only_;  // when set, only what it holds, unchanged, is removed
+    const CopyRecord* only_; // when set, only what it holds, unchanged, is removed
+    WorkProgress* progress_;
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
     std::size_t first_open_ = 0; // levels below this index have let go of their folder
@@ -275,12 +279,12 @@ private:
 
 } // namespace
 
-FileFailures remove_tree(const fs::path& path, ReadOnlyFolders read_only) {
-    return TreeRemoval(path, read_only).run();
+FileFailures remove_tree(const fs::path& path, ReadOnlyFolders read_only, WorkProgress* progress) {
+    return TreeRemoval(path, read_only, progress).run();
 }
 
-FileFailures remove_copied(const fs::path& path, const CopyRecord& copied) {
-    return TreeRemoval(path, ReadOnlyFolders::MakeWritable, &copied).run();
+FileFailures remove_copied(const fs::path& path, const CopyRecord& copied, WorkProgress* progress) {
+    return TreeRemoval(path, ReadOnlyFolders::MakeWritable, progress, &copied).run();
 }
 
 } // namespace corvane::fileops

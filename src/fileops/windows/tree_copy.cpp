@@ -78,9 +78,9 @@ std::error_code create_folders(const std::wstring& path, std::vector<fs::path>& 
 // stack; a reparse point (link, junction) is copied as one and never entered.
 class TreeCopier {
 public:
-    TreeCopier(const fs::path& source, const fs::path& target)
+    TreeCopier(const fs::path& source, const fs::path& target, WorkProgress* progress)
         : source_(windows::long_path(source)),
-          target_(windows::long_path(without_trailing_separators(target))) {}
+          target_(windows::long_path(without_trailing_separators(target))), progress_(progress) {}
 
     TreeCopy run() {
         WIN32_FIND_DATAW top{};
@@ -130,6 +130,11 @@ private:
     void walk() {
         WIN32_FIND_DATAW entry;
         while (!stack_.empty()) {
+            if (stop_requested(progress_)) {
+                fail(make_error_code(FileErrc::stopped), source_);
+                stack_.clear();
+                return;
+            }
             Level& level = stack_.back();
             if (level.listing.next(entry)) {
                 copy_entry(level, entry);
@@ -181,6 +186,10 @@ private:
         } else {
             // As the listing showed it before it was copied: a change since shows.
             result_.copied.add(windows::entry_key(from, source_), windows::entry_state(entry));
+            if (windows::is_link(entry) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                advance(progress_, 1,
+                        windows::is_link(entry) ? 0 : windows::entry_state(entry).size);
+            }
         }
     }
 
@@ -239,6 +248,7 @@ private:
 
     std::wstring source_;
     std::wstring target_;
+    WorkProgress* progress_;
     std::vector<Level> stack_;
     std::map<FileKey, std::wstring> first_copies_; // files with more names
     std::vector<WIN32_FIND_DATAW> loader_files_; // the top folder's, copied last
@@ -248,8 +258,8 @@ private:
 
 } // namespace
 
-TreeCopy copy_tree(const fs::path& source, const fs::path& target) {
-    return TreeCopier(source, target).run();
+TreeCopy copy_tree(const fs::path& source, const fs::path& target, WorkProgress* progress) {
+    return TreeCopier(source, target, progress).run();
 }
 
 } // namespace corvane::fileops

@@ -22,8 +22,9 @@ namespace {
 // Windows, so there is nothing to grant.
 class TreeRemoval {
 public:
-    explicit TreeRemoval(const fs::path& top, const CopyRecord* only = nullptr)
-        : given_(top), top_(windows::long_path(without_trailing_separators(top))), only_(only) {}
+    TreeRemoval(const fs::path& top, WorkProgress* progress, const CopyRecord* only = nullptr)
+        : given_(top), top_(windows::long_path(without_trailing_separators(top))), only_(only),
+          progress_(progress) {}
 
     FileFailures run() {
         // Checked before the path is made absolute, which would resolve the dots.
@@ -99,6 +100,8 @@ private:
         const bool link = windows::is_link(entry);
         if (const std::error_code error = windows::remove_entry(path, link)) {
             fail(error, path);
+        } else {
+            advance(progress_, 1, 0);
         }
     }
 
@@ -109,16 +112,19 @@ private:
     fs::path given_;
     std::wstring top_;
     const CopyRecord* only_; // when set, only what it holds, unchanged, is removed
+    WorkProgress* progress_;
     std::vector<Level> stack_;
     FileFailures failures_;
 };
 
 } // namespace
 
-FileFailures remove_tree(const fs::path& path, ReadOnlyFolders) { return TreeRemoval(path).run(); }
+FileFailures remove_tree(const fs::path& path, ReadOnlyFolders, WorkProgress* progress) {
+    return TreeRemoval(path, progress).run();
+}
 
-FileFailures remove_copied(const fs::path& path, const CopyRecord& copied) {
-    return TreeRemoval(path, &copied).run();
+FileFailures remove_copied(const fs::path& path, const CopyRecord& copied, WorkProgress* progress) {
+    return TreeRemoval(path, progress, &copied).run();
 }
 
 } // namespace corvane::fileops

@@ -1,0 +1,82 @@
+#include "modinstall/archive_install.h"
+#include "scenarios.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFiles = 3000;
+constexpr std::size_t kFileBytes = 70 * 1024; // 3,000 files, about 200 MiB
+
+// A mod like the large ones players install: many files of texture-like data, half
+// of each incompressible, half plain text.
+void make_texture_mod(const fs::path& mod) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    std::string content(kFileBytes, ' ');
+    fs::create_directories(mod);
+    std::ofstream(mod / "mod.txt") << "{\"name\": \"Big Mod\"}";
+    for (int i = 0; i < kFiles; ++i) {
+        for (std::size_t at = 0; at < kFileBytes / 2; ++at) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            content[at] = static_cast<char>(state);
+        }
+        for (std::size_t at = kFileBytes / 2; at < kFileBytes; ++at) {
+            content[at] = "texture data "[at % 13];
+        }
+        const fs::path folder = mod / ("textures" + std::to_string(i / 100));
+        fs::create_directories(folder);
+        std::ofstream(folder / ("t" + std::to_string(i) + ".texture"), std::ios::binary) << content;
+    }
+}
+
+void install(const fs::path& archive, const fs::path& game) {
+    const auto contents = corvane::read_archive_contents(archive);
+    const auto& read = std::get<corvane::ArchiveContents>(contents);
+    const auto plan = corvane::plan_install(read, "Big Mod");
+    const corvane::ArchiveInstall done =
+        corvane::install_archive(archive, read, std::get<corvane::InstallPlan>(plan), game,
+                                 corvane::default_mod_locations());
+    if (done.failure || done.installed.size() != 1) {
+        std::fprintf(stderr, "install failed: %s\n", qPrintable(done.failure.value_or("?")));
+        std::abort();
+    }
+}
+
+} // namespace
+
+std::vector<Row> install_scenarios(const fs::path& work) {
+    std::fprintf(stderr, "install of a 200 MB, 3,000-file zip\n");
+    const fs::path source = fresh_folder(work, "install-source");
+    make_texture_mod(source / "Big Mod");
+    const fs::path archive = work / "Big Mod.zip";
+    run("bsdtar -a -cf " + quoted(archive) + " -C " + quoted(source) + " 'Big Mod'");
+    fs::remove_all(source);
+    const fs::path game = fresh_folder(work, "install-game");
+    fs::create_directories(game / "mods");
+    const fs::path unpacked = fresh_folder(work, "install-bsdtar");
+    const auto clear = [&](const fs::path& folder) {
+        return [&, folder] {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            run("sync");
+        };
+    };
+    const double ours = median_seconds(5, clear(game / "mods"), [&] { install(archive, game); });
+    const double bsdtar = median_seconds(5, clear(unpacked), [&] {
+        run("bsdtar -xf " + quoted(archive) + " -C " + quoted(unpacked));
+    });
+    fs::remove_all(game);
+    fs::remove_all(unpacked);
+    fs::remove(archive);
+    return {{QStringLiteral("install a 200 MB, 3,000-file .zip"), ours, bsdtar,
+             QStringLiteral("bsdtar -xf"), QStringLiteral("s"), QStringLiteral("<= 1.2x")}};
+}
+
+} // namespace bench

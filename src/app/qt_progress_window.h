@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/progress_window.h"
+
+#include <QString>
+
+class QProgressDialog;
+class QWidget;
+
+namespace corvane {
+
+// A window-modal Qt progress dialog: what is being done, the files and bytes so far
+// and of how many when known, and a Cancel button where the work can stop.
+class QtProgressWindow : public ProgressWindow {
+public:
+    QtProgressWindow(QWidget* parent, const QString& title, bool can_stop);
+    ~QtProgressWindow() override;
+
+    void show() override;
+    void refresh() override;
+    void close() override;
+
+private:
+    QProgressDialog* dialog_;
+    bool refreshing_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,75 @@
+#include "modinstall/archive_contents.h"
+
+#include "modinstall/archive_handle.h"
+#include "modinstall/archive_reading.h"
+#include "modinstall/entry_path.h"
+#include "paths/path_text.h"
+
+#include <archive_entry.h>
+
+namespace corvane {
+
+namespace {
+
+// A main.xml larger than this is no mod description worth reading.
+constexpr std::int64_t kLargestText = 1 << 20;
+
+bool worth_reading(const ArchiveEntry& entry) {
+    if (entry.kind != ArchiveEntry::Kind::File || entry.size > kLargestText) {
+        return false;
+    }
+    const std::size_t slash = entry.name.find_last_of("/\\");
+    return folded(entry.name.substr(slash == std::string::npos ? 0 : slash + 1)) == "main.xml";
+}
+
+std::variant<ArchiveContents, QString> read_headers(archive* reader, const QString& where) {
+    ArchiveContents contents;
+    archive_entry* header = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader, &header);
+        if (status == ARCHIVE_EOF) {
+            return contents;
+        }
+        if (status < ARCHIVE_WARN) {
+            return archive_failure(reader, where);
+        }
+        ArchiveEntry entry;
+        entry.name = entry_name(header);
+        entry.kind = entry_kind(header);
+        entry.size = declared_size(header);
+        entry.link_target = entry_link(header);
+        if (worth_reading(entry)) {
+            entry.text.resize(entry.size);
+            const la_ssize_t read = archive_read_data(reader, entry.text.data(), entry.text.size());
+            if (read < 0) {
+                return archive_failure(reader, where);
+            }
+            entry.text.resize(static_cast<std::size_t>(read));
+        } else if (archive_read_data_skip(reader) < ARCHIVE_WARN) {
+            return archive_failure(reader, where);
+        }
+        contents.entries.push_back(std::move(entry));
+    }
+}
+
+} // namespace
+
+std::variant<ArchiveContents, QString> read_archive_contents(const std::filesystem::path& path) {
+    ArchiveReader reader = any_archive_reader();
+    const QString where = display_path(path);
+    if (open_archive(reader.get(), path) != ARCHIVE_OK) {
+        return archive_failure(reader.get(), where);
+    }
+    return read_headers(reader.get(), where);
+}
+
+std::variant<ArchiveContents, QString> read_archive_contents(const void* data, std::size_t size) {
+    ArchiveReader reader = any_archive_reader();
+    const QString where = QStringLiteral("the archive");
+    if (archive_read_open_memory(reader.get(), data, size) != ARCHIVE_OK) {
+        return archive_failure(reader.get(), where);
+    }
+    return read_headers(reader.get(), where);
+}
+
+} // namespace corvane

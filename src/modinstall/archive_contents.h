@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace corvane {
+
+// One entry of an archive as its header describes it, before anything is unpacked.
+struct ArchiveEntry {
+    enum class Kind { File, Folder, Link, HardLink, Other };
+    std::string name; // as stored, in UTF-8 where the archive says how to convert it
+    Kind kind = Kind::File;
+    std::uint64_t size = 0;  // declared size of a file's data
+    std::string link_target; // a link's target, or the entry a hard link names
+    std::string text;        // the data of a small "main.xml", which says what a mod is
+};
+
+struct ArchiveContents {
+    std::vector<ArchiveEntry> entries;
+};
+
+// Reads every header of the archive at `path` (any format libarchive reads), skipping
+// the data except for small main.xml files. Returns the system's or libarchive's
+// message with the path when the archive cannot be read or is damaged.
+std::variant<ArchiveContents, QString> read_archive_contents(const std::filesystem::path& path);
+
+// The same for an archive held in memory.
+std::variant<ArchiveContents, QString> read_archive_contents(const void* data, std::size_t size);
+
+} // namespace corvane

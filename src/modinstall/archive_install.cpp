@@ -1,0 +1,181 @@
+#include "modinstall/archive_install.h"
+
+#include "fileops/no_replace_rename.h"
+#include "fileops/parent_folders.h"
+#include "fileops/tree_removal.h"
+#include "modinstall/archive_extraction.h"
+#include "modinstall/entry_path.h"
+#include "modinstall/folder_copy.h"
+#include "paths/fs_error.h"
+#include "paths/path_text.h"
+
+#include <QLocale>
+#include <random>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool taken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found || path_exists(path);
+}
+
+// A new empty folder with a name no other install uses, inside `folder`, as a path
+// without links (which the extraction refuses to pass through).
+std::variant<fs::path, QString> make_install_folder(const fs::path& folder) {
+    std::random_device random;
+    std::error_code error;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char name[40];
+        std::snprintf(name, sizeof name, "%s%08x%08x", kInstallFolderPrefix, random(), random());
+        const fs::path path = folder / name;
+        if (fs::create_directory(path, error)) {
+            const fs::path real = fs::canonical(path, error);
+            if (error) {
+                fs::remove(path);
+                return describe_error(error, path);
+            }
+            return real;
+        }
+        if (error) {
+            return describe_error(error, path);
+        }
+    }
+    return describe_error(std::make_error_code(std::errc::file_exists), folder);
+}
+
+class Installer {
+public:
+    Installer(const fs::path& archive, const ArchiveContents& contents, const InstallPlan& plan,
+              const fs::path& game_dir, const std::vector<ModLocation>& locations,
+              fileops::WorkProgress* progress)
+        : archive_(archive), contents_(contents), plan_(plan), game_dir_(game_dir),
+          progress_(progress) {
+        for (const PlannedMod& part : plan.parts) {
+            folders_.push_back(join_relative(game_dir, locations.at(part.location).enabled_folder));
+            targets_.push_back(folders_.back() / path_from_utf8(part.name));
+        }
+    }
+
+    ArchiveInstall run() {
+        if (auto refusal = check_before_writing()) {
+            return {{}, refusal, false};
+        }
+        if (progress_) {
+            progress_->begin("Installing " + archive_.filename().string(),
+                             {plan_.files, plan_.bytes});
+        }
+        ArchiveInstall install = unpack_and_place();
+        if (install.failure || install.stopped) {
+            take_back(install);
+        }
+        return install;
+    }
+
+private:
+    std::optional<QString> check_before_writing() const {
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            if (taken(targets_[i])) {
+                return QStringLiteral("%1 already exists in %2. Nothing was installed; an existing "
+                                      "mod is never replaced or merged.")
+                    .arg(native_text(plan_.parts[i].name), display_path(folders_[i]));
+            }
+        }
+        std::error_code error;
+        const fs::space_info space = fs::space(game_dir_, error);
+        if (error) {
+            return describe_error(error, game_dir_);
+        }
+        if (space.available < plan_.bytes) {
+            const QLocale locale = QLocale::system();
+            return QStringLiteral("Not enough free space in %1: the mod needs %2, %3 is free.")
+                .arg(display_path(game_dir_),
+                     locale.formattedDataSize(static_cast<qint64>(plan_.bytes)),
+                     locale.formattedDataSize(static_cast<qint64>(space.available)));
+        }
+        return std::nullopt;
+    }
+
+    ArchiveInstall unpack_and_place() {
+        std::vector<fs::path> made; // one per part: where its entries are unpacked
+        for (const fs::path& folder : folders_) {
+            if (const std::error_code error = fileops::create_folders(folder, created_)) {
+                return {{}, describe_error(error, folder), false};
+            }
+            auto install_folder = make_install_folder(folder);
+            if (auto* failure = std::get_if<QString>(&install_folder)) {
+                return {{}, *failure, false};
+            }
+            made.push_back(std::get<fs::path>(install_folder));
+            unpacked_.push_back(made.back());
+        }
+        const Extraction extraction =
+            is_folder(archive_) ? copy_parts(archive_, plan_, made, progress_)
+                                : extract_parts(archive_, contents_, plan_, made, progress_);
+        if (extraction.failure || extraction.stopped) {
+            return {{}, extraction.failure, extraction.stopped};
+        }
+        ArchiveInstall install;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (const std::error_code error = fileops::rename_no_replace(made[i], targets_[i])) {
+                install.failure =
+                    error == std::errc::file_exists || error == std::errc::directory_not_empty
+                        ? QStringLiteral("%1 appeared in %2 during the install. "
+                                         "Nothing was installed.")
+                              .arg(native_text(plan_.parts[i].name), display_path(folders_[i]))
+                        : describe_error(error, targets_[i]);
+                return install;
+            }
+            unpacked_[i] = targets_[i];
+            install.installed.push_back(native_text(plan_.parts[i].name));
+        }
+        unpacked_.clear();
+        created_.clear();
+        return install;
+    }
+
+    // Removes everything this install wrote: the unpacked folders (some perhaps
+    // already renamed into place) and the mod folders made for them.
+    void take_back(ArchiveInstall& install) {
+        install.installed.clear();
+        fileops::FileFailures left;
+        for (const fs::path& path : unpacked_) {
+            for (fileops::FileFailure& failure :
+                 fileops::remove_tree(path, fileops::ReadOnlyFolders::MakeWritable)) {
+                left.push_back(std::move(failure));
+            }
+        }
+        fileops::remove_created_folders(created_);
+        if (!left.empty()) {
+            const QString note =
+                QStringLiteral("What was unpacked could not be removed completely:\n%1")
+                    .arg(list_failures(left));
+            install.failure =
+                install.failure ? *install.failure + QStringLiteral("\n\n") + note : note;
+        }
+    }
+
+    const fs::path& archive_;
+    const ArchiveContents& contents_;
+    const InstallPlan& plan_;
+    const fs::path& game_dir_;
+    fileops::WorkProgress* progress_;
+    std::vector<fs::path> folders_;  // the mod folder each part goes into
+    std::vector<fs::path> targets_;  // the final folder of each part
+    std::vector<fs::path> unpacked_; // what this install wrote and must take back on failure
+    std::vector<fs::path> created_;  // mod folders made for the install
+};
+
+} // namespace
+
+ArchiveInstall install_archive(const fs::path& archive, const ArchiveContents& contents,
+                               const InstallPlan& plan, const fs::path& game_dir,
+                               const std::vector<ModLocation>& locations,
+                               fileops::WorkProgress* progress) {
+    return Installer(archive, contents, plan, game_dir, locations, progress).run();
+}
+
+} // namespace corvane

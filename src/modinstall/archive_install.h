@@ -1,0 +1,35 @@
+#pragma once
+
+#include "fileops/work_progress.h"
+#include "modinstall/install_plan.h"
+#include "modlibrary/mod_locations.h"
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+struct ArchiveInstall {
+    std::vector<QString> installed; // the mods' folder names, all of the plan's or none
+    std::optional<QString> failure; // why nothing was installed
+    bool stopped = false;           // the user stopped it; nothing was installed
+};
+
+// Installs the parts of `plan` into the mod folders of `game_dir` from the archive
+// (or the folder) at `archive`: each part is unpacked (or copied) into a hidden folder inside its
+// mod folder (so on the same file system) and then renamed into place, never over anything. Before
+// anything is written, the names must be free and the free space must hold the archive's declared
+// size. Any failure or a stop removes what was unpacked (and any mod folder made for it), so the
+// game folder is left as it was.
+ArchiveInstall install_archive(const std::filesystem::path& archive,
+                               const ArchiveContents& contents, const InstallPlan& plan,
+                               const std::filesystem::path& game_dir,
+                               const std::vector<ModLocation>& locations,
+                               fileops::WorkProgress* progress = nullptr);
+
+// The prefix of the hidden folder an install unpacks into.
+inline constexpr const char* kInstallFolderPrefix = ".corvane-install-";
+
+} // namespace corvane

@@ -1,0 +1,135 @@
+#include "modinstall/entry_path.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace corvane {
+
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+bool has_drive_letter(std::string_view name) {
+    return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+}
+
+// Names Windows gives to devices, with or without an extension.
+bool is_device_name(std::string_view component) {
+    static const std::array<std::string_view, 6> fixed = {"con", "prn",    "aux",
+                                                          "nul", "conin$", "conout$"};
+    const std::string base = folded(component.substr(0, component.find('.')));
+    if (std::find(fixed.begin(), fixed.end(), base) != fixed.end()) {
+        return true;
+    }
+    return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
+std::string windows_trouble(std::string_view component) {
+    for (const char c : component) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            return "has a control character in its name";
+        }
+        if (std::string_view("<>:\"|?*").find(c) != std::string_view::npos) {
+            return std::string("has a character Windows does not allow in names (") + c + ")";
+        }
+    }
+    if (component.back() == '.' || component.back() == ' ') {
+        return "has a name ending in a dot or a space, which Windows cannot hold";
+    }
+    if (is_device_name(component)) {
+        return "has a name Windows keeps for a device";
+    }
+    return {};
+}
+
+std::vector<std::string_view> split(std::string_view name) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || is_separator(name[i])) {
+            if (i > start) {
+                parts.push_back(name.substr(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+std::string folded(std::string_view component) {
+    std::string lower(component);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::filesystem::path path_from_utf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string join_entry_path(const EntryPath& path, std::size_t from) {
+    std::string joined;
+    for (std::size_t i = from; i < path.size(); ++i) {
+        if (!joined.empty()) {
+            joined += '/';
+        }
+        joined += path[i];
+    }
+    return joined;
+}
+
+std::variant<EntryPath, NameRefusal> clean_entry_path(std::string_view name) {
+    if (!name.empty() && is_separator(name.front())) {
+        return NameRefusal{"has an absolute path"};
+    }
+    if (has_drive_letter(name)) {
+        return NameRefusal{"has a drive letter"};
+    }
+    EntryPath path;
+    for (const std::string_view part : split(name)) {
+        if (part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            return NameRefusal{"leads out of its folder with \"..\""};
+        }
+        if (std::string trouble = windows_trouble(part); !trouble.empty()) {
+            return NameRefusal{std::move(trouble)};
+        }
+        path.emplace_back(part);
+    }
+    if (path.empty()) {
+        return NameRefusal{"has no name"};
+    }
+    return path;
+}
+
+std::variant<EntryPath, NameRefusal> resolve_link(const EntryPath& link, std::string_view target,
+                                                  std::size_t root_depth) {
+    if (target.empty() || is_separator(target.front()) || has_drive_letter(target)) {
+        return NameRefusal{"is a link that points outside the mod"};
+    }
+    EntryPath resolved(link.begin(), link.end() - 1);
+    bool leading = true;
+    for (const std::string_view part : split(target)) {
+        if (part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            if (!leading || resolved.size() <= root_depth) {
+                return NameRefusal{"is a link that points outside the mod"};
+            }
+            resolved.pop_back();
+            continue;
+        }
+        leading = false;
+        resolved.emplace_back(part);
+    }
+    return resolved;
+}
+
+} // namespace corvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace corvane {
+
+// The components of an archive entry's name, "/" and "\" both taken as separators,
+// empty and "." components dropped.
+using EntryPath = std::vector<std::string>;
+
+// Why an entry's name is refused (a text for the user, without the name).
+struct NameRefusal {
+    std::string reason;
+};
+
+// Splits an entry's name (UTF-8) into its components, refusing any name that could
+// reach outside the folder it is unpacked into or that Windows cannot hold: an
+// absolute path, a drive letter, a ".." component, a name with a character Windows
+// reserves, a control character, a trailing dot or space, or a device name.
+std::variant<EntryPath, NameRefusal> clean_entry_path(std::string_view name);
+
+// Where a link found at `link` (the link's own components) points, `target` taken
+// from its folder. Refused when the target is absolute, has a drive letter, or
+// leaves the folder whose components are `root`; ".." is allowed only at the start
+// of the target, since a ".." after a link inside the tree would be resolved from
+// wherever that link leads.
+std::variant<EntryPath, NameRefusal> resolve_link(const EntryPath& link, std::string_view target,
+                                                  std::size_t root_depth);
+
+// The components joined with "/".
+std::string join_entry_path(const EntryPath& path, std::size_t from = 0);
+
+// A path from its UTF-8 text, in the system's own form.
+std::filesystem::path path_from_utf8(const std::string& text);
+
+// A component in lower case for comparing names the way Windows does (ASCII only;
+// other letters compare as they are).
+std::string folded(std::string_view component);
+
+} // namespace corvane

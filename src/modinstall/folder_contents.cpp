@@ -1,0 +1,68 @@
+#include "modinstall/folder_contents.h"
+
+#include "modinstall/entry_path.h"
+#include "modlibrary/small_file.h"
+#include "paths/fs_error.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string utf8_of(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
+ArchiveEntry::Kind kind_of(const fs::file_status& status) {
+    switch (status.type()) {
+    case fs::file_type::regular:
+        return ArchiveEntry::Kind::File;
+    case fs::file_type::directory:
+        return ArchiveEntry::Kind::Folder;
+    case fs::file_type::symlink:
+        return ArchiveEntry::Kind::Link;
+    default:
+        return ArchiveEntry::Kind::Other;
+    }
+}
+
+} // namespace
+
+std::variant<ArchiveContents, QString> read_folder_contents(const fs::path& path) {
+    ArchiveContents contents;
+    std::error_code error;
+    fs::recursive_directory_iterator it(path, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::file_status status = it->symlink_status(error);
+        if (error) {
+            return describe_error(error, it->path());
+        }
+        ArchiveEntry entry;
+        entry.name = utf8_of(it->path().lexically_relative(path));
+        entry.kind = kind_of(status);
+        if (entry.kind == ArchiveEntry::Kind::File) {
+            entry.size = it->file_size(error);
+        } else if (entry.kind == ArchiveEntry::Kind::Link) {
+            entry.link_target = utf8_of(fs::read_symlink(it->path(), error));
+        }
+        if (error) {
+            return describe_error(error, it->path());
+        }
+        if (entry.kind == ArchiveEntry::Kind::File &&
+            folded(utf8_of(it->path().filename())) == "main.xml") {
+            const auto text = read_small_file(it->path());
+            if (const auto* bytes = std::get_if<QByteArray>(&text)) {
+                entry.text = bytes->toStdString();
+            }
+        }
+        contents.entries.push_back(std::move(entry));
+    }
+    if (error) {
+        return describe_error(error, path);
+    }
+    return contents;
+}
+
+} // namespace corvane

@@ -1,0 +1,331 @@
+#include "fileops/support/stopping_progress.h"
+#include "modinstall/archive_install.h"
+#include "modinstall/folder_contents.h"
+#include "support/archive_maker.h"
+#include "support/temp_tree.h"
+#include "support/tree_signature.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using fileops::testing::StoppingProgress;
+
+// Reads, plans and installs an archive as the window does, the type left as
+// proposed; returns the install, or the refusal as a failure.
+ArchiveInstall install(const fs::path& archive, const fs::path& game,
+                       fileops::WorkProgress* progress = nullptr) {
+    const auto contents = read_archive_contents(archive);
+    if (const auto* failure = std::get_if<QString>(&contents)) {
+        return {{}, *failure, false};
+    }
+    const auto& read = std::get<ArchiveContents>(contents);
+    const auto plan = plan_install(read, archive_stem(archive.filename().string()));
+    if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+        return {{}, QString::fromStdString(refusal->entry + " " + refusal->reason), false};
+    }
+    return install_archive(archive, read, std::get<InstallPlan>(plan), game,
+                           default_mod_locations(), progress);
+}
+
+const std::vector<ArchiveItem> kBltMod = {
+    folder("Cool Mod/"),
+    file("Cool Mod/mod.txt", "{\"name\": \"Cool Mod\"}"),
+    file("Cool Mod/lua/main.lua", std::string(300'000, 'x')),
+    link("Cool Mod/lua/same.lua", "main.lua"),
+    folder("Cool Mod/empty/"),
+};
+
+class ArchiveInstallFormats : public ::testing::TestWithParam<ArchiveFormat> {};
+
+TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    make_archive(disk / "Cool Mod.arc", GetParam(), kBltMod);
+    const fs::path working_folder = fs::current_path();
+
+    const ArchiveInstall done = install(disk / "Cool Mod.arc", disk / "game");
+
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(done.installed, std::vector<QString>({"Cool Mod"}));
+    const fs::path mod = disk / "game/mods/Cool Mod";
+    EXPECT_EQ(read_file(mod / "mod.txt"), "{\"name\": \"Cool Mod\"}");
+    EXPECT_EQ(fs::file_size(mod / "lua/main.lua"), 300'000u);
+    EXPECT_EQ(fs::read_symlink(mod / "lua/same.lua"), "main.lua");
+    EXPECT_TRUE(fs::is_directory(mod / "empty"));
+    struct stat st {};
+    ASSERT_EQ(::stat((mod / "mod.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1'000'000'000) << "the archive's time is kept";
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk / "game/mods"), fs::directory_iterator()),
+              1)
+        << "nothing of the install is left beside the mod";
+    EXPECT_EQ(fs::current_path(), working_folder) << "the program's working folder is its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,
+                         ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
+                                           ArchiveFormat::TarGz));
+
+TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    make_archive(disk / "pack.zip", ArchiveFormat::Zip,
+                 {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
+                  file("assets/mod_overrides/B/x.texture")});
+    const ArchiveInstall done = install(disk / "pack.zip", disk / "game");
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(done.installed, std::vector<QString>({"A", "B", "C"}));
+    EXPECT_TRUE(fs::exists(disk / "game/mods/A/mod.txt"));
+    EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
+    EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
+    EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+}
+
+// A folder dropped onto the window is planned, checked and installed as an archive
+// is, by a copy that leaves it as it was.
+ArchiveInstall install_folder(const fs::path& folder, const fs::path& game) {
+    const auto contents = read_folder_contents(folder);
+    if (const auto* failure = std::get_if<QString>(&contents)) {
+        return {{}, *failure, false};
+    }
+    const auto& read = std::get<ArchiveContents>(contents);
+    const auto plan = plan_install(read, folder.filename().string());
+    if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+        return {{}, QString::fromStdString(refusal->entry + " " + refusal->reason), false};
+    }
+    return install_archive(folder, read, std::get<InstallPlan>(plan), game,
+                           default_mod_locations());
+}
+
+TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    disk.write_file("Cool Mod v1.2/mod.txt", "{}");
+    disk.write_file("Cool Mod v1.2/lua/main.lua", "x");
+    fs::create_symlink("main.lua", disk / "Cool Mod v1.2/lua/same.lua");
+    const TreeSignature before = signature_of(disk / "Cool Mod v1.2");
+
+    const ArchiveInstall done = install_folder(disk / "Cool Mod v1.2", disk / "game");
+
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(done.installed, std::vector<QString>({"Cool Mod v1.2"}));
+    EXPECT_EQ(signature_of(disk / "game/mods/Cool Mod v1.2"), before);
+    EXPECT_EQ(signature_of(disk / "Cool Mod v1.2"), before);
+}
+
+TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    disk.write_file("Mod/mod.txt", "{}");
+    fs::create_directory_symlink("../game", disk / "Mod/game");
+    const ArchiveInstall done = install_folder(disk / "Mod", disk / "game");
+    ASSERT_TRUE(done.failure);
+    EXPECT_EQ(*done.failure, "game is a link that points outside the mod");
+    EXPECT_TRUE(fs::is_empty(disk / "game/mods"));
+}
+
+// The entries and their contents, without the times of folders, which an install
+// that was taken back has changed by making and removing its own folder.
+TreeSignature contents_of(const fs::path& root) {
+    TreeSignature signature = signature_of(root);
+    for (auto& [path, description] : signature) {
+        if (description.starts_with("dir")) {
+            description = "dir";
+        }
+    }
+    return signature;
+}
+
+// Everything below must leave the game folder exactly as it was.
+struct HostileCase {
+    const char* label;
+    std::vector<ArchiveItem> items;
+    ArchiveFormat format;
+    const char* says; // part of the failure
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
+
+class HostileArchives : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileArchives, AreRefusedWithNothingWritten) {
+    const HostileCase& c = GetParam();
+    TempTree disk;
+    disk.write_file("game/mods/Other/mod.txt", "theirs");
+    disk.make_dir("game/keep");
+    make_archive(disk / "bad.arc", c.format, c.items);
+    const TreeSignature before = signature_of(disk.root());
+
+    const ArchiveInstall done = install(disk / "bad.arc", disk / "game");
+
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->contains(QString::fromUtf8(c.says))) << done.failure->toStdString();
+    EXPECT_TRUE(done.installed.empty());
+    EXPECT_EQ(signature_of(disk.root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, HostileArchives,
+    ::testing::Values(HostileCase{"zip-slip",
+                                  {file("M/mod.txt"), file("M/../../keep/evil")},
+                                  ArchiveFormat::Zip,
+                                  "M/../../keep/evil"},
+                      HostileCase{"absolute path",
+                                  {file("M/mod.txt"), file("/tmp/evil")},
+                                  ArchiveFormat::TarGz,
+                                  "/tmp/evil has an absolute path"},
+                      HostileCase{"drive letter",
+                                  {file("M/mod.txt"), file("C:/evil")},
+                                  ArchiveFormat::Zip,
+                                  "C:/evil has a drive letter"},
+                      HostileCase{"link out",
+                                  {file("M/mod.txt"), link("M/out", "../../keep")},
+                                  ArchiveFormat::SevenZip,
+                                  "M/out is a link that points outside the mod"},
+                      HostileCase{"device entry",
+                                  {file("M/mod.txt"), {"M/null", {}, ArchiveItem::Type::Device}},
+                                  ArchiveFormat::TarGz,
+                                  "M/null is a device"},
+                      HostileCase{"fifo entry",
+                                  {file("M/mod.txt"), {"M/pipe", {}, ArchiveItem::Type::Fifo}},
+                                  ArchiveFormat::TarGz,
+                                  "M/pipe is a device, fifo"},
+                      HostileCase{"name already taken",
+                                  {file("Other/mod.txt", "mine")},
+                                  ArchiveFormat::Zip,
+                                  "already exists"},
+                      HostileCase{"an empty archive", {}, ArchiveFormat::Zip, "no files"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    make_archive(disk / "linked.tar.gz", ArchiveFormat::TarGz,
+                 {file("M/mod.txt"),
+                  file("M/a.lua", "shared"),
+                  {"M/sub/b.lua", "M/a.lua", ArchiveItem::Type::HardLink}});
+    const ArchiveInstall done = install(disk / "linked.tar.gz", disk / "game");
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(read_file(disk / "game/mods/M/sub/b.lua"), "shared");
+    EXPECT_TRUE(fs::equivalent(disk / "game/mods/M/sub/b.lua", disk / "game/mods/M/a.lua"));
+}
+
+// The archive is read twice, once to plan and once to unpack; one swapped in between
+// (by a download finishing, or on purpose) must not be unpacked on the first's plan.
+TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    const fs::path archive = disk / "mod.tar.gz";
+    // The same names and sizes; only what one entry is has changed.
+    make_archive(archive, ArchiveFormat::TarGz, {file("M/mod.txt"), file("M/a.lua", "")});
+    const auto read = std::get<ArchiveContents>(read_archive_contents(archive));
+    const auto plan = std::get<InstallPlan>(plan_install(read, "mod"));
+    make_archive(archive, ArchiveFormat::TarGz,
+                 {file("M/mod.txt"), {"M/a.lua", {}, ArchiveItem::Type::Device}});
+
+    const ArchiveInstall done =
+        install_archive(archive, read, plan, disk / "game", default_mod_locations());
+
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->startsWith("The archive changed while it was being installed"));
+    EXPECT_TRUE(fs::is_empty(disk / "game/mods"));
+}
+
+TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    std::string noise(200'000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 7919) % 251); // compresses poorly
+    }
+    for (const ArchiveFormat format : {ArchiveFormat::Zip, ArchiveFormat::TarGz}) {
+        make_archive(disk / "cut.arc", format,
+                     {file("M/mod.txt"), file("M/a.bin", noise), file("M/b.bin", noise)});
+        fs::resize_file(disk / "cut.arc", fs::file_size(disk / "cut.arc") / 2);
+        const TreeSignature before = contents_of(disk / "game");
+        const ArchiveInstall done = install(disk / "cut.arc", disk / "game");
+        EXPECT_TRUE(done.failure) << "a damaged archive is never reported as installed";
+        EXPECT_EQ(contents_of(disk / "game"), before);
+    }
+}
+
+TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    std::vector<ArchiveItem> items = {file("M/mod.txt")};
+    for (int i = 0; i < 50; ++i) {
+        items.push_back(file("M/f" + std::to_string(i), "data"));
+    }
+    make_archive(disk / "big.zip", ArchiveFormat::Zip, items);
+    const TreeSignature before = contents_of(disk / "game");
+    StoppingProgress stop_after(20);
+
+    const ArchiveInstall done = install(disk / "big.zip", disk / "game", &stop_after);
+
+    EXPECT_TRUE(done.stopped);
+    EXPECT_FALSE(done.failure);
+    EXPECT_EQ(stop_after.files, 20u) << "stopped as soon as asked";
+    EXPECT_EQ(stop_after.last_total.files, 51u);
+    EXPECT_EQ(contents_of(disk / "game"), before);
+}
+
+// A file system of 1 MiB, mounted for the test; needs root.
+class SmallDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root: mounts a small tmpfs to fill";
+        }
+        disk.make_dir("small");
+        ASSERT_EQ(::mount("tmpfs", (disk / "small").c_str(), "tmpfs", 0, "size=1m"), 0);
+        mounted = true;
+        disk.make_dir("small/game/mods");
+    }
+    void TearDown() override {
+        if (mounted) {
+            ::umount((disk / "small").c_str());
+        }
+    }
+    TempTree disk;
+    bool mounted = false;
+};
+
+TEST_F(SmallDisk, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting) {
+    make_archive(disk / "big.zip", ArchiveFormat::Zip,
+                 {file("M/mod.txt"), file("M/a.bin", std::string(2'000'000, 'a'))});
+    const TreeSignature before = signature_of(disk / "small");
+    const ArchiveInstall done = install(disk / "big.zip", disk / "small/game");
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->startsWith("Not enough free space")) << done.failure->toStdString();
+    EXPECT_EQ(signature_of(disk / "small"), before);
+}
+
+TEST_F(SmallDisk, ADiskThatFillsDuringTheInstallIsTakenBack) {
+    make_archive(disk / "fits.zip", ArchiveFormat::Zip,
+                 {file("M/mod.txt"), file("M/a.bin", std::string(300'000, 'a')),
+                  file("M/b.bin", std::string(300'000, 'b'))});
+    const fs::path filler = disk / "small/filler";
+    // Once the first file is in, something else takes the rest of the disk.
+    StoppingProgress fill_disk(UINT64_MAX, [&] {
+        if (!fs::exists(filler)) {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(4096, 'f');
+            while (out.write(block.data(), block.size())) {
+            }
+        }
+    });
+    const ArchiveInstall done = install(disk / "fits.zip", disk / "small/game", &fill_disk);
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->contains("No space left on device")) << done.failure->toStdString();
+    fs::remove(filler);
+    EXPECT_TRUE(fs::is_empty(disk / "small/game/mods")) << "what was unpacked is removed";
+}
+
+} // namespace
+} // namespace corvane::testing

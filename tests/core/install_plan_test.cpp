@@ -1,0 +1,184 @@
+#include "modinstall/install_plan.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+using Kind = ArchiveEntry::Kind;
+
+ArchiveEntry entry(std::string name, Kind kind = Kind::File, std::string link = {},
+                   std::string text = {}) {
+    return {std::move(name), kind, 10, std::move(link), std::move(text)};
+}
+
+struct LayoutCase {
+    const char* label;
+    std::vector<ArchiveEntry> entries;
+    // Each part as "location:name:source"; then the offered types, likelier first.
+    std::vector<std::string> parts;
+    std::vector<std::size_t> choices;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
+
+std::vector<std::string> parts_of(const InstallPlan& plan) {
+    std::vector<std::string> parts;
+    for (const PlannedMod& part : plan.parts) {
+        parts.push_back(std::to_string(part.location) + ":" + part.name + ":" +
+                        join_entry_path(part.source));
+    }
+    return parts;
+}
+
+class Layouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(Layouts, DecideWhereEachPartGoesBeforeAnythingIsWritten) {
+    const LayoutCase& c = GetParam();
+    const auto plan = plan_install({c.entries}, "Archive Name");
+    ASSERT_TRUE(std::holds_alternative<InstallPlan>(plan))
+        << std::get<PlanRefusal>(plan).entry << " " << std::get<PlanRefusal>(plan).reason;
+    EXPECT_EQ(parts_of(std::get<InstallPlan>(plan)), c.parts);
+    EXPECT_EQ(std::get<InstallPlan>(plan).choices, c.choices);
+}
+
+const std::vector<std::size_t> kAnyType = {kBltMods, kModOverrides, kBeardLibMaps};
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, Layouts,
+    ::testing::Values(
+        // The archive's name names a mod whose mod.txt is at the top.
+        LayoutCase{
+            "mod.txt at the top", {entry("mod.txt"), entry("lua/a.lua")}, {"0:Archive Name:"}, {}},
+        LayoutCase{"mod.txt in a single top folder",
+                   {entry("Cool Mod/", Kind::Folder), entry("Cool Mod/mod.txt"),
+                    entry("Cool Mod/lua/a.lua")},
+                   {"0:Cool Mod:Cool Mod"},
+                   {}},
+        LayoutCase{"top folder implied by its entries only, names with backslashes",
+                   {entry("Cool Mod\\mod.txt"), entry("Cool Mod\\lua\\a.lua")},
+                   {"0:Cool Mod:Cool Mod"},
+                   {}},
+        LayoutCase{
+            "mod.txt in any case, as Windows reads it", {entry("Top/MOD.TXT")}, {"0:Top:Top"}, {}},
+        // Each mod of a copy of the game's layout goes to its own folder; a readme
+        // beside them and loose files in the mod folders are no mods.
+        LayoutCase{"the game folder's layout",
+                   {entry("readme.txt"), entry("mods/A/mod.txt"), entry("mods/loose.txt"),
+                    entry("assets/mod_overrides/B/x.texture"), entry("Maps/C/main.xml")},
+                   {"0:A:mods/A", "1:B:assets/mod_overrides/B", "2:C:Maps/C"},
+                   {}},
+        LayoutCase{"the game folder's layout inside one top folder",
+                   {entry("Pack v2/mods/A/mod.txt"), entry("Pack v2/mods/B/mod.txt")},
+                   {"0:A:Pack v2/mods/A", "0:B:Pack v2/mods/B"},
+                   {}},
+        LayoutCase{"a main.xml that names a level is likelier a map",
+                   {entry("Heist/main.xml", Kind::File, {}, "<table><level id=\"x\"/></table>")},
+                   {"2:Heist:Heist"},
+                   {kBeardLibMaps, kModOverrides}},
+        LayoutCase{"a levels folder beside main.xml is a map too",
+                   {entry("main.xml"), entry("levels/x/world.world")},
+                   {"2:Archive Name:"},
+                   {kBeardLibMaps, kModOverrides}},
+        LayoutCase{"any other main.xml is likelier an override",
+                   {entry("Skin/main.xml", Kind::File, {}, "<table name=\"Skin\"/>")},
+                   {"1:Skin:Skin"},
+                   {kModOverrides, kBeardLibMaps}},
+        LayoutCase{"anything else is the user's to place",
+                   {entry("Stuff/a.txt")},
+                   {"0:Stuff:Stuff"},
+                   kAnyType},
+        LayoutCase{"an assets folder with more than mod_overrides is no game layout",
+                   {entry("assets/mod_overrides/B/x"), entry("assets/other/y")},
+                   {"0:Archive Name:"},
+                   kAnyType},
+        LayoutCase{"a link that stays inside its mod is kept",
+                   {entry("M/mod.txt"), entry("M/a/l", Kind::Link, "../lua/x.lua")},
+                   {"0:M:M"},
+                   {}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct RefusalCase {
+    const char* label;
+    std::vector<ArchiveEntry> entries;
+    std::string entry;  // the entry named
+    std::string reason; // a part of the reason
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.label; }
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, RefuseTheWholeArchiveNamingTheEntry) {
+    const RefusalCase& c = GetParam();
+    const auto plan = plan_install({c.entries}, "x");
+    ASSERT_TRUE(std::holds_alternative<PlanRefusal>(plan));
+    EXPECT_EQ(std::get<PlanRefusal>(plan).entry, c.entry);
+    EXPECT_NE(std::get<PlanRefusal>(plan).reason.find(c.reason), std::string::npos)
+        << std::get<PlanRefusal>(plan).reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, Refusals,
+    ::testing::Values(
+        RefusalCase{"zip-slip", {entry("M/mod.txt"), entry("M/../../evil")}, "M/../../evil", ".."},
+        RefusalCase{"zip-slip with backslashes", {entry("M\\..\\evil")}, "M\\..\\evil", ".."},
+        RefusalCase{"absolute path", {entry("/etc/cron.d/x")}, "/etc/cron.d/x", "absolute"},
+        RefusalCase{"absolute Windows path", {entry("\\Windows\\x")}, "\\Windows\\x", "absolute"},
+        RefusalCase{"drive letter", {entry("C:/Windows/x")}, "C:/Windows/x", "drive letter"},
+        RefusalCase{"drive-relative path", {entry("c:evil")}, "c:evil", "drive letter"},
+        RefusalCase{"link out of the mod",
+                    {entry("M/mod.txt"), entry("M/l", Kind::Link, "../../x")},
+                    "M/l",
+                    "outside the mod"},
+        RefusalCase{"absolute link",
+                    {entry("M/mod.txt"), entry("M/l", Kind::Link, "/home")},
+                    "M/l",
+                    "outside the mod"},
+        // sub/up -> .. is inside, but "sub/up/.." from the top would be resolved
+        // through it, one level above the mod.
+        RefusalCase{"link whose .. follows another link",
+                    {entry("M/mod.txt"), entry("M/sub/up", Kind::Link, ".."),
+                     entry("M/l", Kind::Link, "sub/up/../x")},
+                    "M/l",
+                    "outside the mod"},
+        RefusalCase{"link into another mod of the same archive",
+                    {entry("mods/A/mod.txt"), entry("mods/B/mod.txt"),
+                     entry("mods/A/l", Kind::Link, "../B")},
+                    "mods/A/l",
+                    "outside the mod"},
+        RefusalCase{"hard link out of the mod",
+                    {entry("M/mod.txt"), entry("M/h", Kind::HardLink, "etc/passwd")},
+                    "M/h",
+                    "hard link"},
+        RefusalCase{
+            "device entry", {entry("M/mod.txt"), entry("M/dev", Kind::Other)}, "M/dev", "device"},
+        RefusalCase{
+            "the same name twice", {entry("M/a.lua"), entry("M/a.lua")}, "M/a.lua", "twice"},
+        RefusalCase{"names that differ only in case",
+                    {entry("M/Lua/a"), entry("M/lua/b")},
+                    "M/lua",
+                    "only in case"},
+        RefusalCase{"a file and a folder of one name",
+                    {entry("M/a"), entry("M/a/b")},
+                    "M/a",
+                    "both a file and a folder"},
+        RefusalCase{"a file below a link",
+                    {entry("M/l", Kind::Link, "d"), entry("M/l/x")},
+                    "M/l",
+                    "both a file and a folder"},
+        RefusalCase{
+            "a name Windows reserves for a device", {entry("M/con.txt")}, "M/con.txt", "device"},
+        RefusalCase{"a character Windows does not allow", {entry("M/a:b")}, "M/a:b", "character"},
+        RefusalCase{"a trailing dot", {entry("M/name./x")}, "M/name./x", "dot"},
+        RefusalCase{"nothing to install", {entry("M/", Kind::Folder)}, "", "no files"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(ArchiveStem, DropsTheArchivesExtensions) {
+    EXPECT_EQ(archive_stem("Cool Mod.zip"), "Cool Mod");
+    EXPECT_EQ(archive_stem("pack.v2.tar.gz"), "pack.v2");
+    EXPECT_EQ(archive_stem("plain"), "plain");
+}
+
+} // namespace
+} // namespace corvane::testing

@@ -1,0 +1,181 @@
+#include "support/archive_maker.h"
+#include "support/mod_list_reader.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder with one mod, listed in a Corvane window, and archives made by the
+// test beside it.
+class ModInstall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disk.write_file("game/mods/Old/mod.txt", "old");
+        h.type_game_folder(game());
+        h.click("refresh_button");
+    }
+
+    fs::path game() const { return disk / "game"; }
+    QString archive(const std::string& name, const std::vector<ArchiveItem>& items,
+                    ArchiveFormat format = ArchiveFormat::Zip) const {
+        make_archive(disk / name, format, items);
+        return QString::fromStdString((disk / name).string());
+    }
+    QStringList shown_kinds() const {
+        QStringList kinds;
+        for (const ShownDialog& shown : h.dialogs.shown) {
+            kinds << shown.kind;
+        }
+        return kinds;
+    }
+
+    TempTree disk;
+    CorvaneHarness h;
+};
+
+TEST_F(ModInstall, InstallsAChosenArchiveAndListsIt) {
+    h.dialogs.archive_answers = {
+        {archive("Cool Mod v1.2.zip", {file("Cool Mod/mod.txt", "{}"), file("Cool Mod/a.lua")})}};
+    h.click("install_button");
+
+    EXPECT_EQ(read_file(game() / "mods/Cool Mod/mod.txt"), "{}");
+    EXPECT_TRUE(
+        visible_rows(h).contains("Cool Mod | BLT / SuperBLT Mods | Enabled | " +
+                                 QString::fromStdString((game() / "mods/Cool Mod").string())));
+    EXPECT_EQ(h.status(), "Installed 1 mod(s).");
+    EXPECT_EQ(shown_kinds(), QStringList({"archives"}));
+    EXPECT_EQ(counters(h), QStringList({"2", "0", "2"}));
+}
+
+TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
+    h.dialogs.archive_answers = {{
+        archive("bad.zip", {file("M/mod.txt"), file("M/../../evil")}),
+        archive("heist.7z", {file("Heist/main.xml", "<table><level id=\"h\"/></table>")},
+                ArchiveFormat::SevenZip),
+        archive("stuff.tar.gz", {file("loose.txt")}, ArchiveFormat::TarGz),
+    }};
+    h.dialogs.option_answers = {0, std::nullopt};
+    h.click("install_button");
+
+    ASSERT_EQ(shown_kinds(), QStringList({"archives", "error", "option", "option"}));
+    EXPECT_EQ(h.dialogs.shown[1].text,
+              "Could not install bad.zip:\n\nM/../../evil leads out of its "
+              "folder with \"..\". Nothing was installed.");
+    EXPECT_EQ(h.dialogs.shown[2].text,
+              "What kind of mod is this? It will be installed as the folder \"Heist\".");
+    EXPECT_EQ(h.dialogs.option_lists[0], QStringList({"BeardLib Maps", "Mod Overrides"}));
+    EXPECT_EQ(h.dialogs.shown[3].text,
+              "What kind of mod is this? It will be installed as the folder \"stuff\".");
+    EXPECT_EQ(h.dialogs.option_lists[1].size(), 3);
+    EXPECT_TRUE(fs::exists(game() / "Maps/Heist/main.xml"));
+    EXPECT_FALSE(fs::exists(disk / "evil"));
+    EXPECT_FALSE(fs::exists(game() / "mods/M"));
+    EXPECT_FALSE(fs::exists(game() / "mods/stuff"));
+    EXPECT_EQ(h.status(), "Installed 1 mod(s). 1 archive(s) refused. 1 skipped.");
+}
+
+TEST_F(ModInstall, NeverReplacesOrMergesAModOfTheSameName) {
+    h.dialogs.archive_answers = {{archive("Old.zip", {file("Old/mod.txt", "new"), file("Old/x")})}};
+    h.click("install_button");
+
+    ASSERT_EQ(shown_kinds(), QStringList({"archives", "error"}));
+    EXPECT_TRUE(h.dialogs.shown[1].text.contains("Old already exists in"))
+        << h.dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(read_file(game() / "mods/Old/mod.txt"), "old");
+    EXPECT_FALSE(fs::exists(game() / "mods/Old/x"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(game() / "mods"), fs::directory_iterator()), 1);
+    EXPECT_EQ(h.status(), "Installed 0 mod(s). 1 archive(s) refused.");
+}
+
+TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
+    std::vector<ArchiveItem> items = {file("Big/mod.txt")};
+    for (int i = 0; i < 30; ++i) {
+        items.push_back(file("Big/f" + std::to_string(i)));
+    }
+    h.dialogs.archive_answers = {
+        {archive("big.zip", items), archive("next.zip", {file("Next/mod.txt")})}};
+    h.dialogs.stop_after_files = 10;
+    h.click("install_button");
+
+    EXPECT_EQ(shown_kinds(), QStringList({"archives"})) << "a stop is no error";
+    EXPECT_EQ(std::distance(fs::directory_iterator(game() / "mods"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(game() / "mods/Next")) << "the archives after a stop are left alone";
+    EXPECT_EQ(h.status(), "Installed 0 mod(s). Stopped.");
+    EXPECT_EQ(h.dialogs.progress_can_stop.back(), true);
+}
+
+// Drags files onto the window and drops them there, as a file manager would.
+void drop_onto(QWidget& window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    QCoreApplication::processEvents(); // the install runs once the drop has ended
+}
+
+TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
+    drop_onto(h.window,
+              {archive("a.zip", {file("A/mod.txt")}), archive("b.zip", {file("B/mod.txt")})});
+
+    EXPECT_TRUE(fs::exists(game() / "mods/A/mod.txt"));
+    EXPECT_TRUE(fs::exists(game() / "mods/B/mod.txt"));
+    EXPECT_EQ(h.status(), "Installed 2 mod(s).");
+}
+
+TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
+    disk.write_file("Maps Pack/Maps/Heist/main.xml", "<table/>");
+    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())});
+
+    EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
+    EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
+    EXPECT_EQ(h.status(), "Installed 1 mod(s).");
+}
+
+// A move into a folder on another file system has to copy; stopping it takes the
+// copy back and leaves the mod whole where it was.
+TEST_F(ModInstall, StoppingACopyingMoveKeepsTheModWhereItWas) {
+    TempTree other_disk;
+    const fs::path shm = "/dev/shm/corvane-test-" + std::to_string(::getpid());
+    fs::create_directory(shm);
+    fs::create_directory_symlink(shm, game() / "mods_disabled");
+    for (int i = 0; i < 30; ++i) {
+        disk.write_file("game/mods/Old/f" + std::to_string(i), "data");
+    }
+    h.click("refresh_button");
+    select_mods(h, {"Old"});
+    h.dialogs.stop_after_files = 10;
+    h.click("disable_button");
+
+    EXPECT_TRUE(fs::is_empty(shm)) << "the partial copy is taken back";
+    EXPECT_EQ(std::distance(fs::directory_iterator(game() / "mods/Old"), fs::directory_iterator()),
+              31);
+    EXPECT_EQ(shown_kinds(), QStringList()) << "a stop is no error";
+    EXPECT_EQ(h.status(), "0 mod(s) disabled. 0 skipped. Stopped.");
+    fs::remove_all(shm);
+}
+
+TEST_F(ModInstall, ADeletionOffersNoStop) {
+    select_mods(h, {"Old"});
+    h.dialogs.yes_no_answers = {true};
+    h.dialogs.stop_after_files = 0;
+    h.click("delete_button");
+    EXPECT_FALSE(fs::exists(game() / "mods/Old"));
+    EXPECT_EQ(h.dialogs.progress_can_stop, std::vector<bool>({false}));
+    EXPECT_EQ(h.status(), "Deleted 1 mod(s).");
+}
+
+} // namespace
+} // namespace corvane::testing

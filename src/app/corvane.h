@@ -166,6 +166,8 @@ private:
     QLabel* shown_label_ = nullptr;
     QPushButton* clean_up_button_ = nullptr;
     std::vector<WorkLeftover> work_leftovers_;
+    // What the last refresh said of interrupted work, for the status line.
+    QString work_notice_;
     QStringList work_failures_;
     ModDetailsPane* details_ = nullptr;
     ModListModel* model_ = nullptr;

@@ -20,7 +20,8 @@ bool Corvane::set_game_folder(const fs::path& path, bool show_message) {
         return false;
     }
     if (show_message) {
-        status_text_.set(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)));
+        status_text_.set(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)) +
+                         work_notice_);
     }
     return true;
 }
@@ -85,7 +86,7 @@ void Corvane::detect_at_startup() {
             QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
         return;
     }
-    status_text_.set(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected));
+    status_text_.set(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected) + work_notice_);
 }
 
 } // namespace corvane

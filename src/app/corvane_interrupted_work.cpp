@@ -40,6 +40,7 @@ QString Corvane::recover_interrupted_work(const std::filesystem::path& game_dir)
         notice += QStringLiteral(" Interrupted work left %1 folder(s) behind.")
                       .arg(work_leftovers_.size());
     }
+    work_notice_ = notice;
     return notice;
 }
 

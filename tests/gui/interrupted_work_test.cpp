@@ -1,6 +1,8 @@
 #include "fileops/job_record.h"
 #include "fileops/work_folders.h"
 #include "fileops/work_job.h"
+#include "paths/path_text.h"
+#include "support/fake_steam.h"
 #include "support/mod_list_reader.h"
 
 #include <QLabel>
@@ -62,6 +64,23 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
     EXPECT_TRUE(clean_up->isHidden());
     EXPECT_EQ(h.status(), "Loaded 1 mods.");
     EXPECT_EQ(read_file(disk / "game/mods_disabled/Alpha/mod.txt"), "Alpha");
+}
+
+// Found at start-up, what was left is said after the folder that was found, since that
+// is all the status line says then.
+TEST(InterruptedWork, IsReportedAtStartUp) {
+    TempTree home;
+    home.write_file(".local/share/Steam/steamapps/appmanifest_218620.acf", manifest("PAYDAY 2"));
+    const fs::path game = install_game(home, ".local/share/Steam/steamapps/common/PAYDAY 2");
+    leave_interrupted_work(game);
+
+    CorvaneHarness h(home.root());
+
+    EXPECT_EQ(h.status(), "Auto-detected PAYDAY 2: " + display_path(game) +
+                              " Finished 1 interrupted move(s). Interrupted work left 2 folder(s) "
+                              "behind.");
+    EXPECT_FALSE(h.find<QPushButton>("clean_up_button")->isHidden());
+    EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "Alpha");
 }
 
 } // namespace

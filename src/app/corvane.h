@@ -102,9 +102,12 @@ private:
     // in which the action's own status text is not written afterwards.
     std::optional<QString> rebuild_mod_list();
     void show_listing_failure(const QString& failure);
-    // Finishes what interrupted work left that is safe to finish alone, keeps the rest
-    // for clean_up_work(), and returns what the status line says about it.
-    QString recover_interrupted_work(const std::filesystem::path& game_dir);
+    // Finishes what interrupted work left that is safe to finish alone, and keeps the
+    // rest for clean_up_work().
+    void recover_interrupted_work(const std::filesystem::path& game_dir);
+    // After a listing, which finds the folders of installs that never ended: offers
+    // to clean up and returns what the status line says of interrupted work.
+    QString report_interrupted_work();
     // Shows the error box for one mod that could not be moved or deleted; safe to call
     // from the thread of long work, which waits until the box is closed.
     ModLibrary::FailureHandler failure_box(const QString& verb);
@@ -165,10 +168,9 @@ private:
     QLabel* status_label_ = nullptr;
     QLabel* shown_label_ = nullptr;
     QPushButton* clean_up_button_ = nullptr;
-    std::vector<WorkLeftover> work_leftovers_;
+    InterruptedWork interrupted_;
     // What the last refresh said of interrupted work, for the status line.
     QString work_notice_;
-    QStringList work_failures_;
     ModDetailsPane* details_ = nullptr;
     ModListModel* model_ = nullptr;
     ModListProxy* proxy_ = nullptr;

@@ -23,37 +23,40 @@ QString leftovers_to_confirm(const std::vector<WorkLeftover>& leftovers) {
 
 } // namespace
 
-QString Corvane::recover_interrupted_work(const std::filesystem::path& game_dir) {
-    InterruptedWork work = corvane::recover_interrupted_work(game_dir, library_.mod_locations());
-    work_leftovers_ = std::move(work.leftovers);
-    work_failures_ = std::move(work.failures);
-    clean_up_button_->setVisible(!work_leftovers_.empty());
+void Corvane::recover_interrupted_work(const std::filesystem::path& game_dir) {
+    interrupted_ = corvane::recover_interrupted_work(game_dir, library_.mod_locations());
+}
+
+QString Corvane::report_interrupted_work() {
+    add_unfinished_installs(library_.work_entries(), interrupted_);
+    const std::vector<WorkLeftover>& leftovers = interrupted_.leftovers;
+    clean_up_button_->setVisible(!leftovers.empty());
     QString notice;
-    if (work.finished > 0) {
-        notice += QStringLiteral(" Finished %1 interrupted move(s).").arg(work.finished);
+    if (interrupted_.finished > 0) {
+        notice += QStringLiteral(" Finished %1 interrupted move(s).").arg(interrupted_.finished);
     }
-    if (work.restored > 0) {
+    if (interrupted_.restored > 0) {
         notice += QStringLiteral(" Put back %1 mod(s) an interrupted move had set aside.")
-                      .arg(work.restored);
+                      .arg(interrupted_.restored);
     }
-    if (!work_leftovers_.empty()) {
-        notice += QStringLiteral(" Interrupted work left %1 folder(s) behind.")
-                      .arg(work_leftovers_.size());
+    if (!leftovers.empty()) {
+        notice +=
+            QStringLiteral(" Interrupted work left %1 folder(s) behind.").arg(leftovers.size());
     }
     work_notice_ = notice;
     return notice;
 }
 
 void Corvane::clean_up_work() {
-    if (work_leftovers_.empty()) {
+    if (interrupted_.leftovers.empty()) {
         return;
     }
     if (!dialogs_.ask_yes_no(QStringLiteral("Clean up"),
                              QStringLiteral("Remove what interrupted work left behind?\n\n%1")
-                                 .arg(leftovers_to_confirm(work_leftovers_)))) {
+                                 .arg(leftovers_to_confirm(interrupted_.leftovers)))) {
         return;
     }
-    const QStringList failures = clean_up_leftovers(work_leftovers_);
+    const QStringList failures = clean_up_leftovers(interrupted_.leftovers);
     if (!failures.isEmpty()) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not clean up:\n\n%1").arg(failures.join('\n')));

@@ -35,7 +35,7 @@ std::optional<QString> Corvane::rebuild_mod_list() {
     if (!game_dir) {
         return std::nullopt; // the box has told the user; the list simply stays empty
     }
-    const QString work_notice = recover_interrupted_work(*game_dir);
+    recover_interrupted_work(*game_dir);
     std::optional<QString> failure;
     // The view gets all rows in one reset rather than one insertion per row.
     model_->rebuild([&] { failure = library_.refresh(*game_dir); });
@@ -49,13 +49,14 @@ std::optional<QString> Corvane::rebuild_mod_list() {
     enabled_count_.set(QString::number(listing.enabled_count()));
     disabled_count_.set(QString::number(listing.disabled_count()));
     total_count_.set(QString::number(listing.size()));
+    const QString work_notice = report_interrupted_work();
     status_text_.set(QStringLiteral("Loaded %1 mods.").arg(listing.size()) + work_notice);
     if (!work_notice.isEmpty()) {
         QStringList details;
-        for (const WorkLeftover& leftover : work_leftovers_) {
+        for (const WorkLeftover& leftover : interrupted_.leftovers) {
             details << leftover.what;
         }
-        status_label_->setToolTip((details + work_failures_).join(QLatin1Char('\n')));
+        status_label_->setToolTip((details + interrupted_.failures).join(QLatin1Char('\n')));
     }
     return std::nullopt;
 }

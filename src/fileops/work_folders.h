@@ -13,6 +13,8 @@ inline constexpr char kWorkPrefix[] = ".corvane-";
 // The folder in which moves build their copies and moves and deletions set a mod
 // aside before taking it apart, each job in a folder of its own.
 inline constexpr char kWorkFolderName[] = ".corvane-work";
+// The hidden folder, inside the mod folder it is for, that an install unpacks into.
+inline constexpr char kInstallFolderPrefix[] = ".corvane-install-";
 
 bool is_work_name(NativeView name);
 

@@ -3,6 +3,7 @@
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
 #include "modinstall/archive_extraction.h"
 #include "modinstall/entry_path.h"
 #include "modinstall/folder_copy.h"
@@ -30,7 +31,8 @@ std::variant<fs::path, QString> make_install_folder(const fs::path& folder) {
     std::error_code error;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char name[40];
-        std::snprintf(name, sizeof name, "%s%08x%08x", kInstallFolderPrefix, random(), random());
+        std::snprintf(name, sizeof name, "%s%08x%08x", fileops::kInstallFolderPrefix, random(),
+                      random());
         const fs::path path = folder / name;
         if (fs::create_directory(path, error)) {
             const fs::path real = fs::canonical(path, error);

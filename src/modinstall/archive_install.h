@@ -29,7 +29,4 @@ ArchiveInstall install_archive(const std::filesystem::path& archive,
                                const std::vector<ModLocation>& locations,
                                fileops::WorkProgress* progress = nullptr);
 
-// The prefix of the hidden folder an install unpacks into.
-inline constexpr const char* kInstallFolderPrefix = ".corvane-install-";
-
 } // namespace corvane

@@ -59,26 +59,18 @@ QString words_for(const fileops::WorkLeftover& leftover) {
     return QStringLiteral("Something left by interrupted work");
 }
 
-// Archives unpacked into a mod folder by an install that never ended.
-void add_unfinished_installs(const fs::path& game_dir, const std::vector<ModLocation>& locations,
-                             InterruptedWork& work) {
-    const fs::path::string_type prefix = fs::path(".corvane-install-").native();
-    for (const ModLocation& location : locations) {
-        for (const QString& relative : {location.enabled_folder, location.disabled_folder}) {
-            const fs::path folder = join_relative(game_dir, relative);
-            std::error_code error;
-            for (const auto& entry : fs::directory_iterator(folder, error)) {
-                if (entry.path().filename().native().starts_with(prefix)) {
-                    work.leftovers.push_back(
-                        {QStringLiteral("An unfinished install in %1").arg(display_path(folder)),
-                         entry.path()});
-                }
-            }
+} // namespace
+
+void add_unfinished_installs(const std::vector<fs::path>& work_entries, InterruptedWork& work) {
+    const fs::path::string_type prefix = fs::path(fileops::kInstallFolderPrefix).native();
+    for (const fs::path& entry : work_entries) {
+        if (entry.filename().native().starts_with(prefix)) {
+            work.leftovers.push_back({QStringLiteral("An unfinished install in %1")
+                                          .arg(display_path(entry.parent_path())),
+                                      entry});
         }
     }
 }
-
-} // namespace
 
 InterruptedWork recover_interrupted_work(const fs::path& game_dir,
                                          const std::vector<ModLocation>& locations) {
@@ -92,7 +84,6 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);
     }
-    add_unfinished_installs(game_dir, locations, work);
     return work;
 }
 

@@ -29,6 +29,11 @@ struct InterruptedWork {
 InterruptedWork recover_interrupted_work(const std::filesystem::path& game_dir,
                                          const std::vector<ModLocation>& locations);
 
+// Adds to `work` the folders of installs that never ended among `work_entries`, the
+// work folders a listing found inside the mod folders.
+void add_unfinished_installs(const std::vector<std::filesystem::path>& work_entries,
+                             InterruptedWork& work);
+
 // Removes the leftovers' folders; returns what could not be removed.
 QStringList clean_up_leftovers(const std::vector<WorkLeftover>& leftovers);
 

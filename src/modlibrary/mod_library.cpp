@@ -40,7 +40,7 @@ std::optional<QString> ModLibrary::create_folders(const fs::path& game_dir) cons
 }
 
 std::optional<QString> ModLibrary::refresh(const fs::path& game_dir) {
-    listing_.clear();
+    clear();
     for (std::size_t location = 0; location < locations_.size(); ++location) {
         for (const bool enabled : {true, false}) {
             const ModLocation& row = locations_[location];
@@ -62,6 +62,7 @@ std::variant<int, QString> ModLibrary::add_mods_to_tree(std::size_t location, bo
         return *scan.error;
     }
     listing_.add_folder(location, enabled, folder, scan.mods);
+    work_entries_.insert(work_entries_.end(), scan.work_entries.begin(), scan.work_entries.end());
     return static_cast<int>(scan.mods.size());
 }
 

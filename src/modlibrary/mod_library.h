@@ -55,6 +55,8 @@ public:
 
     const std::vector<ModLocation>& mod_locations() const { return locations_; }
     const ModListing& listing() const { return listing_; }
+    // Corvane's own work folders that the last refresh found inside the mod folders.
+    const std::vector<std::filesystem::path>& work_entries() const { return work_entries_; }
 
     // Creates the enabled and then the disabled folder of every type, in table
     // order; stops at the first that cannot be created and returns why.
@@ -64,7 +66,10 @@ public:
     // before disabled. A folder that cannot be listed ends the refresh: the mods
     // listed before it stay and the failure is returned.
     std::optional<QString> refresh(const std::filesystem::path& game_dir);
-    void clear() { listing_.clear(); }
+    void clear() {
+        listing_.clear();
+        work_entries_.clear();
+    }
     // Appends the mods of one folder; returns how many, or why it could not be listed.
     std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
                                                 const std::filesystem::path& folder);
@@ -94,6 +99,7 @@ public:
 private:
     std::vector<ModLocation> locations_;
     ModListing listing_;
+    std::vector<std::filesystem::path> work_entries_;
 };
 
 } // namespace corvane

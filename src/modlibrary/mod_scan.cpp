@@ -11,11 +11,15 @@ namespace corvane {
 namespace {
 
 // Corvane's own work folders are never mods; every other folder is, hidden or not,
-// since the game loads those too.
-fileops::NameList without_work_folders(const fileops::NameList& names) {
+// since the game loads those too. The work folders are kept aside, by path.
+fileops::NameList without_work_folders(const std::filesystem::path& folder,
+                                       const fileops::NameList& names,
+                                       std::vector<std::filesystem::path>& work_entries) {
     fileops::NameList kept;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!fileops::is_work_name(names[i])) {
+        if (fileops::is_work_name(names[i])) {
+            work_entries.push_back(folder / names[i]);
+        } else {
             kept.add(names[i]);
         }
     }
@@ -34,7 +38,7 @@ ModScan scan_mod_folder(const std::filesystem::path& folder) {
         scan.error = describe_failure(*failure);
         return scan;
     }
-    scan.mods = sorted_case_blind(without_work_folders(found));
+    scan.mods = sorted_case_blind(without_work_folders(folder, found, scan.work_entries));
     return scan;
 }
 

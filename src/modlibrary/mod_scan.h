@@ -5,12 +5,15 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
 struct ModScan {
     // The names of the mod folders found, in case-blind order (stable for equal names).
     fileops::NameList mods;
+    // Corvane's own work folders found among them, which are never mods.
+    std::vector<std::filesystem::path> work_entries;
     // Set when the folder exists but could not be listed; `mods` then holds nothing.
     std::optional<QString> error;
 };

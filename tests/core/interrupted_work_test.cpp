@@ -2,6 +2,7 @@
 #include "fileops/work_folders.h"
 #include "fileops/work_job.h"
 #include "modlibrary/interrupted_work.h"
+#include "modlibrary/mod_library.h"
 #include "support/temp_tree.h"
 
 #include <fstream>
@@ -45,13 +46,23 @@ TEST(InterruptedWork, IsRecoveredOnlyInTheGameFolderAsked) {
     EXPECT_TRUE(fs::exists(disk / "second/.corvane-work/move-Beta/copy/mod.txt"));
 }
 
+// What a refresh of `game` finds that interrupted work left, installs included, as
+// the window gathers it.
+InterruptedWork work_left_in(const fs::path& game) {
+    InterruptedWork work = recover_interrupted_work(game, default_mod_locations());
+    ModLibrary library;
+    EXPECT_FALSE(library.refresh(game));
+    add_unfinished_installs(library.work_entries(), work);
+    return work;
+}
+
 // An install cut short is reported, and its clean-up removes it and nothing more.
 TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
     TempTree disk;
     disk.write_file("game/mods/.corvane-install-1a2b/Archive Mod/mod.txt", "{}");
     disk.write_file("game/mods/Kept/mod.txt", "{}");
 
-    const InterruptedWork work = recover_interrupted_work(disk / "game", default_mod_locations());
+    const InterruptedWork work = work_left_in(disk / "game");
     ASSERT_EQ(work.leftovers.size(), 1u);
     EXPECT_EQ(work.leftovers[0].folder, disk / "game/mods/.corvane-install-1a2b");
     EXPECT_TRUE(work.leftovers[0].what.startsWith("An unfinished install in "));
@@ -61,7 +72,7 @@ TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
     EXPECT_TRUE(fs::exists(disk / "game/mods/Kept/mod.txt"));
     disk.make_dir("game/mods_disabled/.corvane-install-2");
     fs::remove_all(disk / "game/mods/Kept");
-    const InterruptedWork again = recover_interrupted_work(disk / "game", default_mod_locations());
+    const InterruptedWork again = work_left_in(disk / "game");
     EXPECT_TRUE(clean_up_leftovers(again.leftovers).isEmpty());
     EXPECT_TRUE(fs::is_directory(disk / "game/mods_disabled")) << "a mod folder emptied stays";
 }

@@ -3,6 +3,7 @@
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvane::testing {
@@ -70,6 +71,10 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
     EXPECT_EQ(names(scan.mods), (std::vector<std::string>{".corvanemod", ".hidden", "Alpha", "beta",
                                                           std::string("caf\xe9"), "linked"}));
     EXPECT_EQ(scan.mods[4], std::string("caf\xe9")) << "the real bytes are kept";
+    std::vector<fs::path> work = scan.work_entries;
+    std::sort(work.begin(), work.end());
+    EXPECT_EQ(work, (std::vector<fs::path>{disk / "mods/.corvane-install-1a2b",
+                                           disk / "mods/.corvane-work"}));
 }
 
 TEST(ScanModFolder, MissingIsEmptyButUnlistableIsAnError) {

@@ -48,15 +48,18 @@ int steps_done(const ProgressWindow::State& state) {
 } // namespace
 
 QtProgressWindow::QtProgressWindow(QWidget* parent, const QString& title, bool can_stop)
-    : dialog_(new QProgressDialog(parent)) {
-    dialog_->setWindowTitle(title);
+    : parent_(parent), title_(title), can_stop_(can_stop) {}
+
+void QtProgressWindow::make_dialog() {
+    dialog_ = new QProgressDialog(parent_);
+    dialog_->setWindowTitle(title_);
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     // Shown by whoever runs the work once it has lasted; never by the dialog itself.
     dialog_->setMinimumDuration(std::numeric_limits<int>::max());
     dialog_->setMinimumWidth(420);
-    if (can_stop) {
+    if (can_stop_) {
         QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] { request_stop(); });
     } else {
         dialog_->setCancelButton(nullptr); // a deletion that has started runs to its end
@@ -67,6 +70,9 @@ QtProgressWindow::QtProgressWindow(QWidget* parent, const QString& title, bool c
 QtProgressWindow::~QtProgressWindow() { delete dialog_; }
 
 void QtProgressWindow::show() {
+    if (!dialog_) {
+        make_dialog();
+    }
     refresh();
     dialog_->show();
 }
@@ -74,7 +80,7 @@ void QtProgressWindow::show() {
 void QtProgressWindow::refresh() {
     // A modal progress dialog handles events while its value is set, which may bring
     // the next refresh before this one has ended.
-    if (refreshing_) {
+    if (refreshing_ || !dialog_) {
         return;
     }
     refreshing_ = true;
@@ -86,6 +92,10 @@ void QtProgressWindow::refresh() {
     refreshing_ = false;
 }
 
-void QtProgressWindow::close() { dialog_->hide(); }
+void QtProgressWindow::close() {
+    if (dialog_) {
+        dialog_->hide();
+    }
+}
 
 } // namespace corvane

@@ -10,7 +10,8 @@ class QWidget;
 namespace corvane {
 
 // A window-modal Qt progress dialog: what is being done, the files and bytes so far
-// and of how many when known, and a Cancel button where the work can stop.
+// and of how many when known, and a Cancel button where the work can stop. The dialog
+// is only made once it is to be shown: most work ends before that.
 class QtProgressWindow : public ProgressWindow {
 public:
     QtProgressWindow(QWidget* parent, const QString& title, bool can_stop);
@@ -21,7 +22,12 @@ public:
     void close() override;
 
 private:
-    QProgressDialog* dialog_;
+    void make_dialog();
+
+    QWidget* parent_;
+    QString title_;
+    bool can_stop_;
+    QProgressDialog* dialog_ = nullptr;
     bool refreshing_ = false;
 };
 

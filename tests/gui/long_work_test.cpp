@@ -66,7 +66,8 @@ TEST(QtProgressWindow, ShowsCountsOfTheTotalAndPassesOnCancel) {
     QtProgressWindow window(&parent, QStringLiteral("Installing mods"), true);
     window.begin("Installing big.zip", {10, 1000});
     window.advance(3, 500);
-    EXPECT_FALSE(dialog_of(parent)->isVisible()) << "shown only when the work has lasted";
+    const QProgressDialog* early = dialog_of(parent);
+    EXPECT_TRUE(!early || !early->isVisible()) << "shown only when the work has lasted";
     window.show();
     QProgressDialog* dialog = dialog_of(parent);
     EXPECT_TRUE(dialog->isVisible());

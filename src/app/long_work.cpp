@@ -1,5 +1,6 @@
 #include "app/long_work.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -10,6 +11,8 @@ namespace corvane {
 namespace {
 
 constexpr std::chrono::milliseconds kRefreshEvery(100);
+// How long the GUI thread simply waits before it goes on handling events while it waits.
+constexpr std::chrono::milliseconds kQuickWork(20);
 
 } // namespace
 
@@ -28,6 +31,10 @@ void run_long_work(ProgressWindow& window, const std::function<void()>& work,
     QTimer refresh;
     QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { window.refresh(); });
     thread->start();
+    // Most work (renames) ends at once: then no events are handled in between.
+    if (thread->wait(QDeadlineTimer(kQuickWork))) {
+        return;
+    }
     shown.start(show_after);
     // Before the window shows, clicks and keys wait (the window would otherwise take
     // a second action in the middle of this one); timers, paints and the work's own

@@ -31,21 +31,20 @@ void run_long_work(ProgressWindow& window, const std::function<void()>& work,
     QTimer refresh;
     QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { window.refresh(); });
     thread->start();
-    // Most work (renames) ends at once: then no events are handled in between.
-    if (thread->wait(QDeadlineTimer(kQuickWork))) {
-        return;
+    // Most work (renames) ends at once, and then no events are handled in between.
+    if (!thread->wait(QDeadlineTimer(kQuickWork))) {
+        shown.start(show_after);
+        // Before the window shows, clicks and keys wait (the window would otherwise take
+        // a second action in the middle of this one); timers, paints and the work's own
+        // calls to the GUI thread, such as its error boxes, go on.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!ended) {
+            window.show();
+            refresh.start(kRefreshEvery);
+            loop.exec();
+        }
+        thread->wait();
     }
-    shown.start(show_after);
-    // Before the window shows, clicks and keys wait (the window would otherwise take
-    // a second action in the middle of this one); timers, paints and the work's own
-    // calls to the GUI thread, such as its error boxes, go on.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!ended) {
-        window.show();
-        refresh.start(kRefreshEvery);
-        loop.exec();
-    }
-    thread->wait();
     window.close();
 }
 

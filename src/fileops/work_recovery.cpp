@@ -49,6 +49,11 @@ public:
             find_jobs(folder);
         }
         for (const Job& job : jobs_) {
+            if (entry_at(job.folder / kOriginal)) {
+                set_aside_.insert(job.folder.filename());
+            }
+        }
+        for (const Job& job : jobs_) {
             if (job.record && job.record->kind == JobRecord::Kind::move &&
                 entry_at(job.folder / kCompleteCopy)) {
                 place_copy(job);
@@ -102,11 +107,12 @@ private:
                HeldRecord::is_held(fs::path(job_folder / kRecordName).concat(".tmp"));
     }
 
-    // A complete copy whose source is gone: the move was cut short between setting the
-    // source aside and renaming the copy into place.
+    // A complete copy whose source was set aside by its own job: the move was cut short
+    // between setting the source aside and renaming the copy into place. A source gone
+    // for another reason (removed by hand since) leaves the copy where it is.
     void place_copy(const Job& job) {
         const JobRecord& record = *job.record;
-        if (entry_at(record.source)) {
+        if (!set_aside_.count(job.folder.filename()) || entry_at(record.source)) {
             return;
         }
         if (const auto error = rename_no_replace(job.folder / kCompleteCopy, record.target)) {
@@ -167,6 +173,7 @@ private:
     }
 
     std::vector<Job> jobs_;
+    std::set<fs::path> set_aside_;       // names of jobs that hold a mod set aside
     std::set<fs::path> unplaced_copies_; // names of jobs that still hold a complete copy
     WorkRecovery result_;
 };

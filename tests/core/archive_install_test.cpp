@@ -275,6 +275,65 @@ TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
     EXPECT_EQ(contents_of(disk / "game"), before);
 }
 
+// The game loads every folder inside its mod folders, hidden ones too: while an
+// archive is unpacked (and after a kill at that moment), no folder there may hold
+// the loader's file of a mod that is not complete.
+TEST(ArchiveInstall, NoHalfUnpackedModIsLoadableWhileItIsUnpacked) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    make_archive(disk / "Cool Mod.zip", ArchiveFormat::Zip, kBltMod);
+    std::vector<std::string> loadable_while_unpacking;
+    StoppingProgress watch(UINT64_MAX, [&] {
+        for (const auto& entry : fs::directory_iterator(disk / "game/mods")) {
+            if (fs::exists(entry.path() / "mod.txt")) {
+                loadable_while_unpacking.push_back(entry.path().filename().string());
+            }
+        }
+    });
+
+    const ArchiveInstall done = install(disk / "Cool Mod.zip", disk / "game", &watch);
+
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_TRUE(loadable_while_unpacking.empty())
+        << "the game would load " << loadable_while_unpacking.front() << " half unpacked";
+}
+
+// A folder dropped onto the window that holds the mod folder it would be installed
+// into: the copy must never walk into the folder it is making.
+TEST(FolderInstall, AFolderHoldingItsOwnTargetIsNotCopiedIntoItself) {
+    TempTree disk;
+    disk.write_file("game/mods/A/mod.txt", "{}");
+    disk.write_file("game/mods/B/mod.txt", "{}");
+    const TreeSignature before = contents_of(disk / "game");
+    const auto contents = read_folder_contents(disk / "game/mods");
+    ASSERT_TRUE(std::holds_alternative<ArchiveContents>(contents));
+    const auto& read = std::get<ArchiveContents>(contents);
+    const auto plan = plan_install(read, "mods");
+    ASSERT_TRUE(std::holds_alternative<InstallPlan>(plan));
+    // Asked at every entry copied: two files and their folders need a few dozen asks;
+    // far more means the copy is copying what it makes, which is then stopped.
+    struct Runaway : fileops::WorkProgress {
+        void begin(const std::string&, fileops::WorkSize) override {}
+        void advance(std::uint64_t done, std::uint64_t) override { files += done; }
+        bool stop_requested() const override { return ++asked > 1000; }
+        std::uint64_t files = 0;
+        mutable int asked = 0;
+    } runaway;
+
+    const ArchiveInstall done =
+        install_archive(disk / "game/mods", read, std::get<InstallPlan>(plan), disk / "game",
+                        default_mod_locations(), &runaway);
+
+    EXPECT_FALSE(done.stopped) << "still copying after " << runaway.asked << " entries";
+    EXPECT_LE(runaway.files, 2u);
+    if (done.failure || done.stopped) {
+        EXPECT_EQ(contents_of(disk / "game"), before) << "nothing written, or taken back";
+    } else {
+        EXPECT_EQ(signature_of(disk / "game/mods/mods/A"), signature_of(disk / "game/mods/A"));
+        EXPECT_FALSE(fs::exists(disk / "game/mods/mods/mods"));
+    }
+}
+
 // A file system of 1 MiB, mounted for the test; needs root.
 class SmallDisk : public ::testing::Test {
 protected:

@@ -72,6 +72,17 @@ void deletion_half_done(CutShort& s) {
     s.set_source_aside();
     fs::remove_all(s.job / kOriginal / "lua/deep"); // read-only files are not for remove_all
 }
+// Someone removed the mod by hand after the refresh that reported the copy beside it.
+void copy_whose_source_was_removed_since(CutShort& s) {
+    copy_beside_source(s);
+    fs::rename(s.source, s.disk / "removed");
+}
+// The moved mod was deleted after the refresh that reported what was left of its
+// original.
+void original_half_gone_whose_mod_was_deleted_since(CutShort& s) {
+    copy_in_place_original_half_gone(s);
+    fs::rename(s.target, s.disk / "deleted");
+}
 void only_a_record(CutShort& s) { s.record(); }
 void record_cut_short(CutShort& s) { write_file(s.job / "job.tmp", "corvane-job 1\nmo"); }
 void unreadable_record(CutShort& s) {
@@ -148,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Kind::original_after_move, false, false, Where::Target},
         RecoveryCase{"source_set_aside_without_a_copy_goes_back", copy_taken_back, std::nullopt,
                      false, true},
+        RecoveryCase{"copy_whose_source_was_removed_since_is_not_put_in_place",
+                     copy_whose_source_was_removed_since, Kind::copy_not_placed, false, false,
+                     Where::Gone},
+        RecoveryCase{"original_half_taken_apart_never_goes_back_once_its_mod_is_deleted",
+                     original_half_gone_whose_mod_was_deleted_since, Kind::original_after_move,
+                     false, false, Where::Gone},
         RecoveryCase{"deletion_cut_short_is_reported", deletion_half_done,
                      Kind::original_of_deletion, false, false, Where::Gone},
         RecoveryCase{"job_holding_nothing_is_removed", only_a_record, std::nullopt},

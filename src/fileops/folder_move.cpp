@@ -144,7 +144,12 @@ private:
     }
 
     void take_source_apart() {
-        const fs::path original = source_job_->at(kOriginal);
+        // Renamed first, so that what is left of it after a kill is never mistaken for
+        // a mod whose move did not happen and put back.
+        fs::path original = source_job_->at(kTakenApart);
+        if (rename_no_replace(source_job_->at(kOriginal), original)) {
+            original = source_job_->at(kOriginal);
+        }
         move_.failures = remove_copied(original, copied_, progress_);
         if (source_job_ != &*target_job_) {
             target_job_->finish();

@@ -47,7 +47,7 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
 void WorkJob::finish() {
     std::error_code ignored;
     if (fs::exists(at(kPartialCopy), ignored) || fs::exists(at(kCompleteCopy), ignored) ||
-        fs::exists(at(kOriginal), ignored)) {
+        fs::exists(at(kOriginal), ignored) || fs::exists(at(kTakenApart), ignored)) {
         return;
     }
     record_.release();

@@ -15,6 +15,8 @@ namespace corvane::fileops {
 inline constexpr char kPartialCopy[] = "partial"; // a copy being made
 inline constexpr char kCompleteCopy[] = "copy";   // a copy known to be complete
 inline constexpr char kOriginal[] = "original";   // a mod set aside to be taken apart
+// An original whose copy is in place, being taken apart: it never goes back.
+inline constexpr char kTakenApart[] = "taken-apart";
 inline constexpr char kRecordName[] = "job";
 
 // One job in a work folder: a folder of its own with its record, held while it runs.

@@ -141,6 +141,9 @@ private:
             return leave(job, entry_at(record.source) ? Kind::copy_beside_source
                                                       : Kind::copy_not_placed);
         }
+        if (entry_at(job.folder / kTakenApart)) {
+            return leave(job, Kind::original_after_move);
+        }
         if (!entry_at(job.folder / kOriginal)) {
             return leave(job, Kind::unknown);
         }

@@ -111,8 +111,15 @@ private:
             if (auto* failure = std::get_if<QString>(&install_folder)) {
                 return {{}, *failure, false};
             }
-            made.push_back(std::get<fs::path>(install_folder));
-            unpacked_.push_back(made.back());
+            const fs::path& holder = std::get<fs::path>(install_folder);
+            unpacked_.push_back(holder);
+            // One level down, where no loader looks for a mod's own files: an install cut
+            // short never leaves half a mod that the game loads.
+            made.push_back(holder / "unpacked");
+            std::error_code error;
+            if (!fs::create_directory(made.back(), error)) {
+                return {{}, describe_error(error, made.back()), false};
+            }
         }
         const Extraction extraction =
             is_folder(archive_) ? copy_parts(archive_, plan_, made, progress_)
@@ -131,6 +138,8 @@ private:
                         : describe_error(error, targets_[i]);
                 return install;
             }
+            std::error_code ignored; // an empty folder left over is reported at the next refresh
+            fs::remove(unpacked_[i], ignored);
             unpacked_[i] = targets_[i];
             install.installed.push_back(native_text(plan_.parts[i].name));
         }

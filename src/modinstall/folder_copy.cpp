@@ -1,5 +1,6 @@
 #include "modinstall/folder_copy.h"
 
+#include "fileops/containment.h"
 #include "fileops/tree_copy.h"
 #include "modinstall/entry_path.h"
 #include "paths/fs_error.h"
@@ -19,6 +20,12 @@ Extraction copy_parts(const fs::path& source, const InstallPlan& plan,
                     false};
         }
         const fs::path from = source / path_from_utf8(join_entry_path(plan.parts[i].source));
+        // A folder that holds the place it is installed into would be copied into
+        // itself, level after level, until the disk is full.
+        if (fileops::lies_within(folders[i], from)) {
+            return {describe_failure({make_error_code(fileops::FileErrc::into_itself), from}),
+                    false};
+        }
         const fileops::TreeCopy copy = fileops::copy_tree(from, folders[i], progress);
         if (fileops::stop_requested(progress)) {
             return {std::nullopt, true};

@@ -57,11 +57,13 @@ void target_taken_meanwhile(CutShort& s) {
     write_file(s.target / "theirs.txt", "another mod of that name");
     s.theirs = signature_of(s.target);
 }
+// Once its copy is in place, the original is renamed again before it is taken apart.
 void copy_in_place_original_half_gone(CutShort& s) {
     s.record();
     s.set_source_aside();
     make_sample_mod(s.target);
-    fs::remove_all(s.job / kOriginal / "lua/deep"); // read-only files are not for remove_all
+    fs::rename(s.job / kOriginal, s.job / kTakenApart);
+    fs::remove_all(s.job / kTakenApart / "lua/deep"); // read-only files are not for remove_all
 }
 void copy_taken_back(CutShort& s) {
     s.record();

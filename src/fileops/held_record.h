@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace corvane::fileops {
 
@@ -14,8 +15,12 @@ namespace corvane::fileops {
 class HeldRecord {
 public:
     HeldRecord() = default;
-    HeldRecord(HeldRecord&& other) noexcept;
-    HeldRecord& operator=(HeldRecord&& other) noexcept;
+    HeldRecord(HeldRecord&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+    HeldRecord& operator=(HeldRecord&& other) noexcept {
+        release();
+        handle_ = std::exchange(other.handle_, -1);
+        return *this;
+    }
     HeldRecord(const HeldRecord&) = delete;
     HeldRecord& operator=(const HeldRecord&) = delete;
     ~HeldRecord() { release(); }

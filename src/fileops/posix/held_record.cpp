@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <utility>
 
 namespace corvane::fileops {
 
@@ -29,14 +28,6 @@ int write_all(int fd, const std::string& text) {
 }
 
 } // namespace
-
-HeldRecord::HeldRecord(HeldRecord&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-HeldRecord& HeldRecord::operator=(HeldRecord&& other) noexcept {
-    release();
-    handle_ = std::exchange(other.handle_, -1);
-    return *this;
-}
 
 std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::string& text) {
     release();

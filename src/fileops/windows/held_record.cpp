@@ -6,7 +6,6 @@
 #include "fileops/no_replace_rename.h"
 #include "fileops/windows/win_path.h"
 
-#include <utility>
 
 namespace corvane::fileops {
 
@@ -17,14 +16,6 @@ namespace {
 HANDLE native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 } // namespace
-
-HeldRecord::HeldRecord(HeldRecord&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-HeldRecord& HeldRecord::operator=(HeldRecord&& other) noexcept {
-    release();
-    handle_ = std::exchange(other.handle_, -1);
-    return *this;
-}
 
 // Held open for writing without sharing writes: is_held() asks to open it without
 // sharing writes either, which fails for as long as this handle lives. Deletion is

@@ -6,13 +6,40 @@
 
 namespace corvane {
 
+namespace {
+
+QString attribute(const QXmlStreamAttributes& attributes, const char* name) {
+    return attributes.value(QLatin1String(name)).toString();
+}
+
+void take_top(const QXmlStreamAttributes& attributes, BeardLibMain& main) {
+    main.name = attribute(attributes, "name");
+    main.author = attribute(attributes, "author");
+    main.top_version = attribute(attributes, "version");
+    main.min_lib_ver = attribute(attributes, "min_lib_ver");
+    main.priority = attribute(attributes, "priority");
+}
+
+// Module elements are told apart without regard to letter case, as BeardLib does
+// for <Dependencies> and <Dependency>.
+bool named(const QXmlStreamReader& xml, const char* name) {
+    return xml.name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 BeardLibMain parse_beardlib_main(QByteArrayView text) {
     BeardLibMain main;
     QXmlStreamReader xml(text.toByteArray());
     int depth = 0;
+    // The depth of the outermost open <Dependencies>, which may hold more of them.
+    int dependencies_depth = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
+            if (depth == dependencies_depth) {
+                dependencies_depth = 0;
+            }
             --depth;
         }
         if (token != QXmlStreamReader::StartElement) {
@@ -21,11 +48,17 @@ BeardLibMain parse_beardlib_main(QByteArrayView text) {
         ++depth;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (depth == 1) {
-            main.name = attributes.value(QLatin1String("name")).toString();
-            main.author = attributes.value(QLatin1String("author")).toString();
-        } else if (depth == 2 && main.version.isEmpty() &&
+            take_top(attributes, main);
+        } else if (depth == 2 && main.version.isEmpty() && main.update_id.isEmpty() &&
                    xml.name() == QLatin1String("AssetUpdates")) {
-            main.version = attributes.value(QLatin1String("version")).toString();
+            main.version = attribute(attributes, "version");
+            main.update_id = attribute(attributes, "id");
+        } else if (depth == 2 && named(xml, "Dependencies")) {
+            dependencies_depth = depth;
+        } else if (dependencies_depth > 0 && named(xml, "Dependency")) {
+            main.dependencies.push_back({attribute(attributes, "name"),
+                                         attribute(attributes, "type"),
+                                         attribute(attributes, "min_ver")});
         }
     }
     if (xml.hasError()) {

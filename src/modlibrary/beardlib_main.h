@@ -4,6 +4,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -11,9 +12,24 @@ namespace corvane {
 // author are attributes of the top element, the version is that of its update
 // module (<AssetUpdates version="...">). Empty where the file does not say.
 struct BeardLibMain {
+    // One <Dependency name type min_ver/> of its <Dependencies>; `type` is as
+    // written, empty where it is left out (BeardLib then takes "blt").
+    struct Dependency {
+        QString name;
+        QString type;
+        QString min_ver;
+    };
+
     QString name;
     QString author;
     QString version;
+    // Attributes of the top element: BeardLib's own main.xml gives its library
+    // version there; a mod gives the BeardLib version it needs and its load order.
+    QString top_version;
+    QString min_lib_ver;
+    QString priority;
+    QString update_id; // <AssetUpdates id="...">
+    std::vector<Dependency> dependencies;
     // Why the file does not parse, with line and column; what was read before the
     // fault is kept.
     std::optional<QString> error;

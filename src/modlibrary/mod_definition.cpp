@@ -3,6 +3,7 @@
 #include "modlibrary/relaxed_json.h"
 #include "modlibrary/small_file.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -37,6 +38,33 @@ QString place_of(QByteArrayView text, qsizetype offset) {
     return QStringLiteral("line %1, column %2").arg(line).arg(offset - line_start + 1);
 }
 
+// The number Lua's tonumber makes of a field: a number, or text that is one.
+std::optional<double> field_number(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isDouble()) {
+        return value.toDouble();
+    }
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+// What decides whether and in which order the loader runs the mod.
+void take_load_fields(const QJsonObject& object, ModDefinition& definition) {
+    definition.priority = field_number(object, "priority");
+    definition.dependencies = object.value(QLatin1String("dependencies")).toObject().keys();
+    for (const QJsonValue update : object.value(QLatin1String("updates")).toArray()) {
+        const QJsonValue identifier = update.toObject().value(QLatin1String("identifier"));
+        if (identifier.isString()) {
+            definition.update_ids << identifier.toString();
+        }
+    }
+    const QJsonValue undisablable = object.value(QLatin1String("undisablable"));
+    definition.undisablable = undisablable.isBool()
+                                  ? undisablable.toBool()
+                                  : !undisablable.isNull() && !undisablable.isUndefined();
+}
+
 void take_fields(const QJsonObject& object, ModDefinition& definition) {
     definition.name = field_text(object, "name");
     definition.version = field_text(object, "version");
@@ -44,6 +72,7 @@ void take_fields(const QJsonObject& object, ModDefinition& definition) {
     definition.contact = field_text(object, "contact");
     definition.description = field_text(object, "description");
     definition.blt_version = field_text(object, "blt_version");
+    take_load_fields(object, definition);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,16 @@ struct ModDefinition {
     QString contact;
     QString description;
     QString blt_version;
+    // The loader's load order, higher first; it reads the field as a number and
+    // takes 0 when it is missing or is not one.
+    std::optional<double> priority;
+    // The keys of "dependencies": each is another mod's name or one of its update
+    // identifiers, whatever form (a download address or an object) its value takes.
+    QStringList dependencies;
+    // The "identifier" of each entry of "updates".
+    QStringList update_ids;
+    // The loader keeps such a mod on whatever a profile says.
+    bool undisablable = false;
     // True when the file is not strict JSON but the mod loader still reads it: it
     // allows comments and a trailing comma before a closing bracket or brace.
     bool relaxed = false;

@@ -1,0 +1,157 @@
+#include "modchecks/asset_conflicts.h"
+
+#include "paths/path_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Key = fs::path::string_type;
+// The mods that supply each relative path, in the order they were walked.
+using Suppliers = std::unordered_map<Key, std::vector<std::uint32_t>>;
+
+struct Walk {
+    const std::atomic<bool>& cancelled;
+    Suppliers suppliers;
+    std::vector<std::size_t> file_counts;
+};
+
+// Adds every file below `folder` as supplied by `mod`, keyed by its path from
+// `root`. Links are not followed into folders.
+void walk_files(const fs::path& root, const fs::path& folder, std::uint32_t mod, Walk& walk) {
+    const std::size_t prefix = root.native().size() + 1;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                        error);
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        if (walk.cancelled.load(std::memory_order_relaxed)) {
+            return;
+        }
+        std::error_code type_error;
+        if (!it->is_regular_file(type_error)) {
+            continue;
+        }
+        Key key = it->path().native().substr(prefix);
+#ifdef _WIN32
+        std::replace(key.begin(), key.end(), L'\\', L'/');
+#endif
+        std::vector<std::uint32_t>& mods = walk.suppliers[std::move(key)];
+        if (mods.empty() || mods.back() != mod) {
+            mods.push_back(mod);
+        }
+        ++walk.file_counts[mod];
+    }
+}
+
+void walk_override(const ModEntry& mod, std::uint32_t id, Walk& walk) {
+    std::error_code error;
+    for (fs::directory_iterator it(mod.path, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code type_error;
+        // Files at the top (main.xml, add.xml) describe the mod; they are no assets.
+        if (it->is_directory(type_error)) {
+            walk_files(mod.path, it->path(), id, walk);
+        }
+    }
+}
+
+void walk_beardlib_folders(const ModEntry& mod, std::uint32_t id, Walk& walk) {
+    for (const QString& folder : beardlib_asset_folders()) {
+        const fs::path path = mod.path / path_from_text(folder);
+        if (is_folder(path)) {
+            walk_files(mod.path, path, id, walk);
+        }
+    }
+}
+
+SharedFile shared_file(const Key& path, const std::vector<std::uint32_t>& ids, const ModSet& set) {
+    SharedFile shared;
+    shared.path = native_text(path);
+    shared.mods.assign(ids.begin(), ids.end());
+    std::sort(shared.mods.begin(), shared.mods.end());
+    const auto overrides = std::count_if(shared.mods.begin(), shared.mods.end(), [&](auto id) {
+        return set.mods[id].kind == ModKind::Override;
+    });
+    if (overrides == 1) {
+        shared.order = ConflictOrder::OverrideWins;
+        shared.winner = *std::find_if(shared.mods.begin(), shared.mods.end(), [&](auto id) {
+            return set.mods[id].kind == ModKind::Override;
+        });
+    } else if (overrides > 1) {
+        shared.order = ConflictOrder::OverridesUnordered;
+    }
+    return shared;
+}
+
+void count_shared(const SharedFile& file, const ModSet& set,
+                  std::unordered_map<std::size_t, ModAssetCount>& counts) {
+    const bool any_override = file.order != ConflictOrder::FirstFound;
+    for (const std::size_t id : file.mods) {
+        ModAssetCount& count = counts[id];
+        ++count.shared;
+        if (any_override && set.mods[id].kind != ModKind::Override) {
+            ++count.replaced;
+        }
+    }
+}
+
+} // namespace
+
+const QStringList& beardlib_asset_folders() {
+    static const QStringList folders = {
+        QStringLiteral("anims"),   QStringLiteral("core"),           QStringLiteral("environments"),
+        QStringLiteral("fonts"),   QStringLiteral("gamedata"),       QStringLiteral("guis"),
+        QStringLiteral("movies"),  QStringLiteral("physic_effects"), QStringLiteral("settings"),
+        QStringLiteral("shaders"), QStringLiteral("soundbanks"),     QStringLiteral("strings"),
+        QStringLiteral("units")};
+    return folders;
+}
+
+AssetConflicts find_asset_conflicts(const ModSet& set, const std::atomic<bool>& cancelled) {
+    Walk walk{cancelled, {}, std::vector<std::size_t>(set.mods.size(), 0)};
+    AssetConflicts result;
+    for (std::size_t id = 0; id < set.mods.size(); ++id) {
+        const ModEntry& mod = set.mods[id];
+        if (cancelled.load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            return result;
+        }
+        if (!mod.enabled) {
+            continue;
+        }
+        const auto id32 = static_cast<std::uint32_t>(id);
+        if (mod.kind == ModKind::Override) {
+            walk_override(mod, id32, walk);
+        } else if (!beardlib_skips(mod)) {
+            walk_beardlib_folders(mod, id32, walk);
+        }
+    }
+    if (cancelled.load(std::memory_order_relaxed)) {
+        result.cancelled = true;
+        return result;
+    }
+    std::unordered_map<std::size_t, ModAssetCount> counts;
+    for (const auto& [path, ids] : walk.suppliers) {
+        if (ids.size() > 1) {
+            result.shared.push_back(shared_file(path, ids, set));
+            count_shared(result.shared.back(), set, counts);
+        }
+    }
+    std::sort(result.shared.begin(), result.shared.end(),
+              [](const SharedFile& a, const SharedFile& b) { return a.path < b.path; });
+    for (auto& [id, count] : counts) {
+        count.mod = id;
+        count.files = walk.file_counts[id];
+        result.per_mod.push_back(count);
+    }
+    std::sort(result.per_mod.begin(), result.per_mod.end(),
+              [](const ModAssetCount& a, const ModAssetCount& b) { return a.mod < b.mod; });
+    return result;
+}
+
+} // namespace corvane

@@ -1,0 +1,95 @@
+#include "modchecks/mod_set.h"
+
+#include "modlibrary/loader_folders.h"
+#include "modlibrary/mod_locations.h"
+#include "modlibrary/mod_scan.h"
+#include "modlibrary/small_file.h"
+#include "paths/path_text.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ModKind kind_of(const ModLocation& location) {
+    if (location.enabled_folder == QLatin1String("mods")) {
+        return ModKind::Blt;
+    }
+    return location.enabled_folder == QLatin1String("Maps") ? ModKind::Map : ModKind::Override;
+}
+
+ModEntry read_entry(ModKind kind, bool enabled, const fs::path& path, QString folder) {
+    ModEntry mod;
+    mod.kind = kind;
+    mod.enabled = enabled;
+    mod.path = path;
+    mod.folder = std::move(folder);
+    mod.main = read_beardlib_main(path);
+    if (kind != ModKind::Blt) {
+        return mod;
+    }
+    const auto known = loader_folder(mod.folder);
+    mod.loader_folder = known && *known != LoaderFolder::Base;
+    if (mod.loader_folder) {
+        return mod;
+    }
+    mod.definition = read_mod_definition(path);
+    // A definition the loader cannot read counts as none: it then looks for a
+    // supermod.xml and, without one, skips the folder.
+    if (mod.definition && mod.definition->error) {
+        mod.definition.reset();
+    }
+    mod.supermod_only = !mod.definition && is_file(path / "supermod.xml");
+    return mod;
+}
+
+} // namespace
+
+ModSet read_mod_set(const fs::path& game, const std::atomic<bool>& cancelled) {
+    ModSet set;
+    set.game = game;
+    for (const ModLocation& location : default_mod_locations()) {
+        for (const bool enabled : {true, false}) {
+            const fs::path folder =
+                join_relative(game, enabled ? location.enabled_folder : location.disabled_folder);
+            const ModScan scan = scan_mod_folder(folder);
+            for (std::size_t i = 0; i < scan.mods.size(); ++i) {
+                if (cancelled.load(std::memory_order_relaxed)) {
+                    return set;
+                }
+                const fs::path path = folder / fileops::NativeString(scan.mods[i]);
+                set.mods.push_back(
+                    read_entry(kind_of(location), enabled, path, native_text(scan.mods[i])));
+            }
+        }
+    }
+    return set;
+}
+
+bool is_blt_mod(const ModEntry& mod) {
+    return mod.kind == ModKind::Blt && !mod.loader_folder && (mod.definition || mod.supermod_only);
+}
+
+bool beardlib_skips(const ModEntry& mod) {
+    static const QStringList map_skips = {QStringLiteral("backups"), QStringLiteral("prefabs")};
+    static const QStringList other_skips = {QStringLiteral("base"),
+                                            QStringLiteral("BeardLib"),
+                                            QStringLiteral("PAYDAY-2-BeardLib-master"),
+                                            QStringLiteral("downloads"),
+                                            QStringLiteral("logs"),
+                                            QStringLiteral("saves")};
+    return (mod.kind == ModKind::Map ? map_skips : other_skips).contains(mod.folder);
+}
+
+bool beardlib_reads_main(const ModEntry& mod) { return mod.main && !beardlib_skips(mod); }
+
+QString blt_name(const ModEntry& mod) {
+    return mod.definition && !mod.definition->name.isEmpty() ? mod.definition->name : mod.folder;
+}
+
+QString beardlib_name(const ModEntry& mod) {
+    return mod.main && !mod.main->name.isEmpty() ? mod.main->name : mod.folder;
+}
+
+} // namespace corvane

@@ -1,8 +1,8 @@
 // Corvane's benchmarks: each scenario against the tool a user would otherwise reach
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
-//   corvane_bench [work folder on a disk file system] [list]
+//   corvane_bench [work folder on a disk file system] [list | install | checks]
 // With "list" it runs only the scenarios of the mod list, which take seconds; with
-// "install" only the archive install.
+// "install" only the archive install; with "checks" only the mod checks.
 #include "scenarios.h"
 
 #include <QApplication>
@@ -25,12 +25,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the work folder must not be on the same file system as /dev/shm\n");
         return 1;
     }
-    const bool install_only = argc > 2 && std::strcmp(argv[2], "install") == 0;
-    std::vector<bench::Row> rows =
-        install_only ? bench::install_scenarios(work) : bench::list_scenarios(work);
-    if (!install_only && (argc <= 2 || std::strcmp(argv[2], "list") != 0)) {
-        for (auto&& part : {bench::file_scenarios(work, tmpfs), bench::install_scenarios(work),
-                            bench::process_scenarios(work)}) {
+    const char* only = argc > 2 ? argv[2] : "";
+    std::vector<bench::Row> rows = std::strcmp(only, "install") == 0
+                                       ? bench::install_scenarios(work)
+                                   : std::strcmp(only, "checks") == 0 ? bench::check_scenarios(work)
+                                                                      : bench::list_scenarios(work);
+    if (!*only) {
+        for (auto&& part : {bench::check_scenarios(work), bench::file_scenarios(work, tmpfs),
+                            bench::install_scenarios(work), bench::process_scenarios(work)}) {
             rows.insert(rows.end(), part.begin(), part.end());
         }
     }

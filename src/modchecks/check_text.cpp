@@ -97,6 +97,10 @@ QString unmet_dependency_text(const UnmetDependency& unmet, const ModSet& set) {
     case UnmetKind::Disabled:
         return QStringLiteral("Needs \"%1\", which is disabled (%2): the mod will not load.")
             .arg(unmet.name, mod_name(set, *unmet.other));
+    case UnmetKind::DisabledInGame:
+        return QStringLiteral("Needs \"%1\" (%2), which the game's mod profile switches off: "
+                              "the mod will not load.")
+            .arg(unmet.name, mod_name(set, *unmet.other));
     case UnmetKind::TooOld:
         return QStringLiteral("Needs \"%1\" %2 or newer; %3 is installed: the mod will not load.")
             .arg(unmet.name, unmet.min_version, unmet.found_version);

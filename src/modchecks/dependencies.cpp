@@ -58,21 +58,22 @@ std::optional<std::size_t> find_answer(const ModSet& set, bool enabled, Answers 
     return std::nullopt;
 }
 
-void check_blt(const ModSet& set, std::size_t id, std::vector<UnmetDependency>& out) {
+// SuperBLT takes the first mod that answers, and fails the dependency when the
+// profile switches that one off.
+void check_blt(const ModSet& set, std::size_t id, const std::optional<InGameProfile>& profile,
+               std::vector<UnmetDependency>& out) {
     for (const QString& name : set.mods[id].definition->dependencies) {
         const auto answers = [&](const ModEntry& m) { return answers_blt(m, name); };
-        if (find_answer(set, true, answers)) {
-            continue;
-        }
-        UnmetDependency unmet{id,
-                              DependencySystem::SuperBlt,
-                              name,
-                              {},
-                              UnmetKind::Missing,
-                              find_answer(set, false, answers),
-                              {},
-                              {}};
+        UnmetDependency unmet;
+        unmet.mod = id;
+        unmet.name = name;
+        unmet.other = find_answer(set, true, answers);
         if (unmet.other) {
+            if (!profile || !switched_off_in(*profile, set.mods[*unmet.other])) {
+                continue;
+            }
+            unmet.kind = UnmetKind::DisabledInGame;
+        } else if ((unmet.other = find_answer(set, false, answers))) {
             unmet.kind = UnmetKind::Disabled;
         }
         out.push_back(unmet);
@@ -88,14 +89,12 @@ void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependen
         const auto answers = [&](const ModEntry& m) {
             return answers_beardlib(m, type, dependency.name);
         };
-        UnmetDependency unmet{id,
-                              DependencySystem::BeardLib,
-                              dependency.name,
-                              type,
-                              UnmetKind::Missing,
-                              find_answer(set, true, answers),
-                              {},
-                              {}};
+        UnmetDependency unmet;
+        unmet.mod = id;
+        unmet.system = DependencySystem::BeardLib;
+        unmet.name = dependency.name;
+        unmet.type = type;
+        unmet.other = find_answer(set, true, answers);
         if (unmet.other) {
             const QString found = version_for_beardlib(set.mods[*unmet.other], dependency.name);
             if (dependency.min_ver.isEmpty() || found.isEmpty() ||
@@ -114,7 +113,8 @@ void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependen
 
 } // namespace
 
-std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set) {
+std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set,
+                                                     const std::optional<InGameProfile>& profile) {
     std::vector<UnmetDependency> unmet;
     for (std::size_t id = 0; id < set.mods.size(); ++id) {
         const ModEntry& mod = set.mods[id];
@@ -122,7 +122,7 @@ std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set) {
             continue;
         }
         if (is_blt_mod(mod) && mod.definition) {
-            check_blt(set, id, unmet);
+            check_blt(set, id, profile, unmet);
         }
         if (is_beardlib_mod(mod)) {
             check_beardlib(set, id, unmet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modchecks/in_game_state.h"
 #include "modchecks/mod_set.h"
 
 #include <QString>
@@ -13,9 +14,10 @@ namespace corvane {
 enum class DependencySystem { SuperBlt, BeardLib };
 
 enum class UnmetKind {
-    Missing,  // no mod of that name or identifier anywhere
-    Disabled, // only in a "_disabled" folder, where the loaders do not look
-    TooOld,   // BeardLib: the mod found is older than the dependency's min_ver
+    Missing,        // no mod of that name or identifier anywhere
+    Disabled,       // only in a "_disabled" folder, where the loaders do not look
+    DisabledInGame, // SuperBLT: installed, but the active profile switches it off
+    TooOld,         // BeardLib: the mod found is older than the dependency's min_ver
 };
 
 struct UnmetDependency {
@@ -24,13 +26,16 @@ struct UnmetDependency {
     QString name; // the name or update identifier asked for
     QString type; // BeardLib: "blt", "mod_overrides" or "map"
     UnmetKind kind = UnmetKind::Missing;
-    std::optional<std::size_t> other; // Disabled, TooOld: the mod that was found
+    std::optional<std::size_t> other; // all but Missing: the mod that was found
     QString min_version;              // TooOld
     QString found_version;            // TooOld
 };
 
-// Every unmet dependency of every enabled mod, in mod order.
-std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set);
+// Every unmet dependency of every enabled mod, in mod order. With the game's
+// active profile, a SuperBLT dependency that it switches off is unmet too, as the
+// loader then disables the mod that needs it.
+std::vector<UnmetDependency>
+find_unmet_dependencies(const ModSet& set, const std::optional<InGameProfile>& profile = {});
 
 // The enabled mods with a dependency that mod `target` answers, in mod order: those
 // that stop loading once it is disabled or deleted.

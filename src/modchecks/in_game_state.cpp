@@ -63,16 +63,17 @@ std::optional<InGameProfile> read_in_game_profile(const fs::path& game) {
     return profile;
 }
 
+bool switched_off_in(const InGameProfile& profile, const ModEntry& mod) {
+    if (!mod.enabled || !is_blt_mod(mod) || !profile.disabled.contains(mod.folder)) {
+        return false;
+    }
+    return mod.folder != QLatin1String("base") && !(mod.definition && mod.definition->undisablable);
+}
+
 std::vector<SwitchedOffInGame> find_switched_off(const ModSet& set, const InGameProfile& profile) {
     std::vector<SwitchedOffInGame> off;
     for (std::size_t id = 0; id < set.mods.size(); ++id) {
-        const ModEntry& mod = set.mods[id];
-        if (!mod.enabled || !is_blt_mod(mod) || !profile.disabled.contains(mod.folder)) {
-            continue;
-        }
-        const bool undisablable =
-            mod.folder == QLatin1String("base") || (mod.definition && mod.definition->undisablable);
-        if (!undisablable) {
+        if (switched_off_in(profile, set.mods[id])) {
             off.push_back({id, profile.number, profile.name});
         }
     }

@@ -27,8 +27,12 @@ struct SwitchedOffInGame {
     QString profile_name;
 };
 
-// The enabled SuperBLT mods that the profile switches off. A mod the profile does
-// not list counts as on; so does one whose mod.txt says "undisablable", and "base".
+// True when the profile switches off `mod`, an enabled SuperBLT mod. A mod the
+// profile does not list counts as on; so does one whose mod.txt says
+// "undisablable", and "base".
+bool switched_off_in(const InGameProfile& profile, const ModEntry& mod);
+
+// The enabled SuperBLT mods that the profile switches off, in mod order.
 std::vector<SwitchedOffInGame> find_switched_off(const ModSet& set, const InGameProfile& profile);
 
 } // namespace corvane

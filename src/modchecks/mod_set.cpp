@@ -84,6 +84,11 @@ bool beardlib_skips(const ModEntry& mod) {
 
 bool beardlib_reads_main(const ModEntry& mod) { return mod.main && !beardlib_skips(mod); }
 
+bool is_beardlib_only_mod(const ModEntry& mod) {
+    return mod.kind == ModKind::Blt && !is_blt_mod(mod) && !mod.loader_folder &&
+           beardlib_reads_main(mod);
+}
+
 QString blt_name(const ModEntry& mod) {
     return mod.definition && !mod.definition->name.isEmpty() ? mod.definition->name : mod.folder;
 }

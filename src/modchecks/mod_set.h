@@ -57,6 +57,10 @@ bool beardlib_skips(const ModEntry& mod);
 // pass over.
 bool beardlib_reads_main(const ModEntry& mod);
 
+// A folder of mods/ with a main.xml but nothing SuperBLT reads: a BeardLib mod, which
+// loads once BeardLib is installed, not a broken one.
+bool is_beardlib_only_mod(const ModEntry& mod);
+
 // The name SuperBLT knows a mod by: its definition's "name", else its folder.
 QString blt_name(const ModEntry& mod);
 

@@ -11,11 +11,23 @@ namespace {
 // Each unmet dependency as "needer: kind name [other] [min < found]".
 std::vector<std::string> unmet_in(const ModSet& set) {
     std::vector<std::string> out;
-    for (const UnmetDependency& unmet : find_unmet_dependencies(set)) {
+    for (const UnmetDependency& unmet :
+         find_unmet_dependencies(set, read_in_game_profile(set.game))) {
         std::string line = mod_path(set, unmet.mod) + ": ";
-        line += unmet.kind == UnmetKind::Missing
-                    ? "missing"
-                    : (unmet.kind == UnmetKind::Disabled ? "disabled" : "too old");
+        switch (unmet.kind) {
+        case UnmetKind::Missing:
+            line += "missing";
+            break;
+        case UnmetKind::Disabled:
+            line += "disabled";
+            break;
+        case UnmetKind::DisabledInGame:
+            line += "off in game";
+            break;
+        case UnmetKind::TooOld:
+            line += "too old";
+            break;
+        }
         line += " " + unmet.name.toStdString();
         if (unmet.other) {
             line += " [" + mod_path(set, *unmet.other) + "]";
@@ -76,6 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"mods/Tweaks/mod.txt", kNeedsBotsByName},
                         {"mods_disabled/Bots/mod.txt", R"({"name": "Better Bots"})"}},
                        {"mods/Tweaks: disabled Better Bots [mods_disabled/Bots]"}},
+        DependencyCase{"SwitchedOffInTheActiveProfile",
+                       {{"mods/Tweaks/mod.txt", kNeedsBotsByName},
+                        {"mods/Bots/mod.txt", R"({"name": "Better Bots"})"},
+                        {"mods/saves/blt_data.txt",
+                         R"({"profile_index": 2, "profiles": [{"mods": {}},
+                             {"mods": {"Bots": {"enabled": false}}}]})"}},
+                       {"mods/Tweaks: off in game Better Bots [mods/Bots]"}},
+        DependencyCase{"SwitchedOffInAnotherProfile",
+                       {{"mods/Tweaks/mod.txt", kNeedsBotsByName},
+                        {"mods/Bots/mod.txt", R"({"name": "Better Bots"})"},
+                        {"mods/saves/blt_data.txt",
+                         R"({"profile_index": 1, "profiles": [{"mods": {}},
+                             {"mods": {"Bots": {"enabled": false}}}]})"}},
+                       {}},
         DependencyCase{
             "DisabledModsAreNotChecked", {{"mods_disabled/Tweaks/mod.txt", kNeedsBotsByName}}, {}},
         DependencyCase{"BrokenDefinitionAnswersNothing",

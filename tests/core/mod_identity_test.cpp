@@ -39,6 +39,29 @@ TEST(IdentityClashes, SameNameAndSameUpdateIdentifiers) {
                   "tell them apart."}));
 }
 
+TEST(BeardLibOnlyMods, AreTheModsFoldersWithOnlyMainXml) {
+    TempTree game;
+    const ModSet set =
+        make_mod_set(game, {{"mods/Only Main/main.xml", R"(<table name="Guns"/>)"},
+                            {"mods/Both/main.xml", R"(<table name="Both"/>)"},
+                            {"mods/Both/mod.txt", R"({"name": "Both"})"},
+                            {"mods/Broken/main.xml", R"(<table name="Broken"/>)"},
+                            {"mods/Broken/mod.txt", R"({"name": )"},
+                            {"mods/Empty/", ""},
+                            {"mods/BeardLib/main.xml", R"(<table version="5.1"/>)"},
+                            {"mods_disabled/Set Aside/main.xml", R"(<table name="Set Aside"/>)"},
+                            {"Maps/Heist/main.xml", R"(<table name="Heist"/>)"}});
+    std::vector<std::string> found;
+    for (std::size_t id = 0; id < set.mods.size(); ++id) {
+        if (is_beardlib_only_mod(set.mods[id])) {
+            found.push_back(mod_path(set, id));
+        }
+    }
+    // A mod.txt the loader cannot read leaves BeardLib's main.xml as what loads.
+    EXPECT_EQ(found, (std::vector<std::string>{"mods/Broken", "mods/Only Main",
+                                               "mods_disabled/Set Aside"}));
+}
+
 TEST(LoaderLog, NewestLogAndTheModsItCouldNotRead) {
     TempTree game;
     const fs::path old_log = game.write_file(

@@ -21,6 +21,14 @@ constexpr int kMaps = 300;
 constexpr int kOverrides = 500;
 constexpr int kOverrideFiles = 200;
 
+// "<prefix><n><suffix>", built by appending.
+std::string numbered(const char* prefix, int n, const char* suffix = "") {
+    std::string text(prefix);
+    text += std::to_string(n);
+    text += suffix;
+    return text;
+}
+
 void write(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
@@ -39,30 +47,32 @@ void make_checked_game(const fs::path& game) {
     write(game / "mods/logs/2026_01_01_log.txt",
           "Lua: [WARN] [BLT] Could not read or find a valid mod definition in mods/Mod 3/\n");
     for (int i = 0; i < kBltMods; ++i) {
-        const fs::path mod = game / "mods" / ("Mod " + std::to_string(i));
+        const fs::path mod = game / "mods" / numbered("Mod ", i);
         write(mod / "mod.txt",
-              "{\"name\": \"Mod " + std::to_string(i) +
-                  "\", \"priority\": " + std::to_string(i % 10) + ", \"dependencies\": {\"Mod " +
-                  std::to_string((i + 1) % (kBltMods + 10)) + "\": \"https://x\"}}");
+              QStringLiteral(
+                  R"({"name": "Mod %1", "priority": %2, "dependencies": {"Mod %3": "https://x"}})")
+                  .arg(i)
+                  .arg(i % 10)
+                  .arg((i + 1) % (kBltMods + 10))
+                  .toStdString());
         write(mod / "lua/main.lua", "-- code");
         write(mod / "loc/en.txt", "{}");
     }
     for (int i = 0; i < kMaps; ++i) {
-        const fs::path map = game / "Maps" / ("Map " + std::to_string(i));
-        write(map / "main.xml", "<table name=\"Map " + std::to_string(i) +
-                                    "\"><AssetUpdates id=\"" + std::to_string(i) +
-                                    "\" version=\"1\"/></table>");
+        const fs::path map = game / "Maps" / numbered("Map ", i);
+        write(map / "main.xml",
+              QStringLiteral(R"(<table name="Map %1"><AssetUpdates id="%1" version="1"/></table>)")
+                  .arg(i)
+                  .toStdString());
         for (int f = 0; f < 20; ++f) {
-            write(map / "units" / ("map" + std::to_string(i % 30)) /
-                      ("u" + std::to_string(f) + ".unit"),
-                  "");
+            write(map / "units" / numbered("map", i % 30) / numbered("u", f, ".unit"), "");
         }
     }
     for (int k = 0; k < kOverrides; ++k) {
-        const fs::path mod = game / "assets/mod_overrides" / ("Override " + std::to_string(k));
+        const fs::path mod = game / "assets/mod_overrides" / numbered("Override ", k);
         for (int f = 0; f < kOverrideFiles; ++f) {
-            write(mod / "units" / ("pack" + std::to_string(k % 10)) /
-                      ("part" + std::to_string(f / 50)) / ("file" + std::to_string(f) + ".texture"),
+            write(mod / "units" / numbered("pack", k % 10) / numbered("part", f / 50) /
+                      numbered("file", f, ".texture"),
                   "");
         }
     }
@@ -103,7 +113,15 @@ std::vector<Row> check_scenarios(const fs::path& work) {
                                 quoted(game / "Maps") + " > /dev/null";
     const double find = median_seconds(
         7, [] {}, [&] { run(listing); });
-    std::fprintf(stderr, "%zu findings\n", found);
+    // Where the time goes, for reading the row: the mods' own files, then the walk.
+    const std::atomic<bool> cancelled{false};
+    corvane::ModSet set;
+    const double reading = median_seconds(
+        7, [] {}, [&] { set = corvane::read_mod_set(game, cancelled); });
+    const double walking = median_seconds(
+        7, [] {}, [&] { corvane::find_asset_conflicts(set, cancelled); });
+    std::fprintf(stderr, "%zu findings; reading the mods %.1f ms, the asset walk %.1f ms\n", found,
+                 reading * 1000, walking * 1000);
     fs::remove_all(game);
     return {{QStringLiteral("all checks and conflicts, 2,000 mods, 500 overrides x 200 files"),
              ours, find, QStringLiteral("find"), QStringLiteral("s"), QStringLiteral("<= 2x")}};

@@ -2,6 +2,8 @@
 
 #include "modchecks/beardlib_version.h"
 
+#include <QHash>
+
 namespace corvane {
 
 namespace {
@@ -48,11 +50,50 @@ QString version_for_beardlib(const ModEntry& mod, const QString& name) {
     return QStringLiteral("1.0");
 }
 
+// The mods that give each name or identifier (SuperBLT's name, its update
+// identifiers, BeardLib's name), in mod order: where an answer can be, so that a
+// dependency costs its candidates and not every mod.
+class Candidates {
+public:
+    explicit Candidates(const ModSet& set) {
+        for (std::size_t id = 0; id < set.mods.size(); ++id) {
+            const ModEntry& mod = set.mods[id];
+            if (is_blt_mod(mod)) {
+                add(blt_name(mod), id);
+                for (const QString& update :
+                     mod.definition ? mod.definition->update_ids : QStringList()) {
+                    add(update, id);
+                }
+            }
+            if (is_beardlib_mod(mod)) {
+                add(beardlib_name(mod), id);
+            }
+        }
+    }
+    const std::vector<std::size_t>& of(const QString& value) const {
+        static const std::vector<std::size_t> none;
+        const auto found = by_value_.constFind(value);
+        return found == by_value_.cend() ? none : *found;
+    }
+
+private:
+    void add(const QString& value, std::size_t id) {
+        std::vector<std::size_t>& ids = by_value_[value];
+        if (ids.empty() || ids.back() != id) {
+            ids.push_back(id);
+        }
+    }
+    QHash<QString, std::vector<std::size_t>> by_value_;
+};
+
+// The first mod, in mod order, enabled or not as asked, among those that give
+// `value`, that `answers` takes.
 template <typename Answers>
-std::optional<std::size_t> find_answer(const ModSet& set, bool enabled, Answers answers) {
-    for (std::size_t i = 0; i < set.mods.size(); ++i) {
-        if (set.mods[i].enabled == enabled && answers(set.mods[i])) {
-            return i;
+std::optional<std::size_t> find_answer(const ModSet& set, const Candidates& candidates,
+                                       const QString& value, bool enabled, Answers answers) {
+    for (const std::size_t id : candidates.of(value)) {
+        if (set.mods[id].enabled == enabled && answers(set.mods[id])) {
+            return id;
         }
     }
     return std::nullopt;
@@ -60,27 +101,28 @@ std::optional<std::size_t> find_answer(const ModSet& set, bool enabled, Answers 
 
 // SuperBLT takes the first mod that answers, and fails the dependency when the
 // profile switches that one off.
-void check_blt(const ModSet& set, std::size_t id, const std::optional<InGameProfile>& profile,
-               std::vector<UnmetDependency>& out) {
+void check_blt(const ModSet& set, const Candidates& candidates, std::size_t id,
+               const std::optional<InGameProfile>& profile, std::vector<UnmetDependency>& out) {
     for (const QString& name : set.mods[id].definition->dependencies) {
         const auto answers = [&](const ModEntry& m) { return answers_blt(m, name); };
         UnmetDependency unmet;
         unmet.mod = id;
         unmet.name = name;
-        unmet.other = find_answer(set, true, answers);
+        unmet.other = find_answer(set, candidates, name, true, answers);
         if (unmet.other) {
             if (!profile || !switched_off_in(*profile, set.mods[*unmet.other])) {
                 continue;
             }
             unmet.kind = UnmetKind::DisabledInGame;
-        } else if ((unmet.other = find_answer(set, false, answers))) {
+        } else if ((unmet.other = find_answer(set, candidates, name, false, answers))) {
             unmet.kind = UnmetKind::Disabled;
         }
         out.push_back(unmet);
     }
 }
 
-void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependency>& out) {
+void check_beardlib(const ModSet& set, const Candidates& candidates, std::size_t id,
+                    std::vector<UnmetDependency>& out) {
     for (const BeardLibMain::Dependency& dependency : set.mods[id].main->dependencies) {
         const QString type = dependency_type(dependency);
         if (dependency.name.isEmpty() || !known_type(type)) {
@@ -94,7 +136,7 @@ void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependen
         unmet.system = DependencySystem::BeardLib;
         unmet.name = dependency.name;
         unmet.type = type;
-        unmet.other = find_answer(set, true, answers);
+        unmet.other = find_answer(set, candidates, dependency.name, true, answers);
         if (unmet.other) {
             const QString found = version_for_beardlib(set.mods[*unmet.other], dependency.name);
             if (dependency.min_ver.isEmpty() || found.isEmpty() ||
@@ -104,7 +146,7 @@ void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependen
             unmet.kind = UnmetKind::TooOld;
             unmet.min_version = dependency.min_ver;
             unmet.found_version = found;
-        } else if ((unmet.other = find_answer(set, false, answers))) {
+        } else if ((unmet.other = find_answer(set, candidates, dependency.name, false, answers))) {
             unmet.kind = UnmetKind::Disabled;
         }
         out.push_back(unmet);
@@ -115,6 +157,7 @@ void check_beardlib(const ModSet& set, std::size_t id, std::vector<UnmetDependen
 
 std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set,
                                                      const std::optional<InGameProfile>& profile) {
+    const Candidates candidates(set);
     std::vector<UnmetDependency> unmet;
     for (std::size_t id = 0; id < set.mods.size(); ++id) {
         const ModEntry& mod = set.mods[id];
@@ -122,10 +165,10 @@ std::vector<UnmetDependency> find_unmet_dependencies(const ModSet& set,
             continue;
         }
         if (is_blt_mod(mod) && mod.definition) {
-            check_blt(set, id, profile, unmet);
+            check_blt(set, candidates, id, profile, unmet);
         }
         if (is_beardlib_mod(mod)) {
-            check_beardlib(set, id, unmet);
+            check_beardlib(set, candidates, id, unmet);
         }
     }
     return unmet;

@@ -36,10 +36,9 @@ std::optional<fs::path> newest_loader_log(const fs::path& game) {
     std::error_code error;
     for (fs::directory_iterator it(game / "mods" / "logs", error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const QString name = native_text(it->path().filename().native());
         std::error_code file_error;
-        if (name.size() < 8 || name.compare(name.size() - 8, 8, "_log.txt") != 0 ||
-            !it->is_regular_file(file_error)) {
+        if (!name.endsWith(QLatin1String("_log.txt")) || !it->is_regular_file(file_error)) {
             continue;
         }
         const fs::file_time_type time = it->last_write_time(file_error);

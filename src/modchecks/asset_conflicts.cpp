@@ -2,6 +2,7 @@
 
 #include "paths/path_text.h"
 
+#include <QDir>
 #include <algorithm>
 #include <unordered_map>
 
@@ -36,11 +37,7 @@ void walk_files(const fs::path& root, const fs::path& folder, std::uint32_t mod,
         if (!it->is_regular_file(type_error)) {
             continue;
         }
-        Key key = it->path().native().substr(prefix);
-#ifdef _WIN32
-        std::replace(key.begin(), key.end(), L'\\', L'/');
-#endif
-        std::vector<std::uint32_t>& mods = walk.suppliers[std::move(key)];
+        std::vector<std::uint32_t>& mods = walk.suppliers[it->path().native().substr(prefix)];
         if (mods.empty() || mods.back() != mod) {
             mods.push_back(mod);
         }
@@ -71,7 +68,8 @@ void walk_beardlib_folders(const ModEntry& mod, std::uint32_t id, Walk& walk) {
 
 SharedFile shared_file(const Key& path, const std::vector<std::uint32_t>& ids, const ModSet& set) {
     SharedFile shared;
-    shared.path = native_text(path);
+    // Shown with "/" on every system, as the game names its assets.
+    shared.path = QDir::fromNativeSeparators(native_text(path));
     shared.mods.assign(ids.begin(), ids.end());
     std::sort(shared.mods.begin(), shared.mods.end());
     const auto overrides = std::count_if(shared.mods.begin(), shared.mods.end(), [&](auto id) {
@@ -101,6 +99,17 @@ void count_shared(const SharedFile& file, const ModSet& set,
 }
 
 } // namespace
+
+std::vector<std::size_t> shared_files_of(const AssetConflicts& conflicts, std::size_t mod) {
+    std::vector<std::size_t> files;
+    for (std::size_t i = 0; i < conflicts.shared.size(); ++i) {
+        const std::vector<std::size_t>& mods = conflicts.shared[i].mods;
+        if (std::find(mods.begin(), mods.end(), mod) != mods.end()) {
+            files.push_back(i);
+        }
+    }
+    return files;
+}
 
 const QStringList& beardlib_asset_folders() {
     static const QStringList folders = {

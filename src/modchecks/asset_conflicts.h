@@ -3,6 +3,7 @@
 #include "modchecks/mod_set.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <optional>
 #include <vector>
@@ -42,6 +43,10 @@ struct AssetConflicts {
     std::vector<ModAssetCount> per_mod; // mods with a shared file, in mod order
     bool cancelled = false;             // stopped early; what is here is partial
 };
+
+// The places in `conflicts.shared` of the files that `mod` supplies with others, for
+// telling which files it shares and with which mods.
+std::vector<std::size_t> shared_files_of(const AssetConflicts& conflicts, std::size_t mod);
 
 // The files that more than one enabled mod supplies: everything below the top of an
 // override, and the files in the BeardLib asset folders of mods and maps. Meant to

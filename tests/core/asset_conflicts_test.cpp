@@ -98,6 +98,11 @@ TEST(AssetConflicts, ExplainsTheOrder) {
     EXPECT_EQ(shared_file_text(conflicts.shared[2], set),
               "units/solo.texture: Solo, Small (the override wins: Solo)");
     EXPECT_EQ(conflict_order_text(conflicts.shared[1].order), "order not documented");
+    std::size_t heist = 0;
+    while (mod_path(set, heist) != "Maps/Heist") {
+        ++heist;
+    }
+    EXPECT_EQ(shared_files_of(conflicts, heist), (std::vector<std::size_t>{1}));
 }
 
 TEST(AssetConflicts, StopsWhenCancelled) {

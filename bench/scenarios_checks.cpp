@@ -1,9 +1,4 @@
-#include "modchecks/asset_conflicts.h"
-#include "modchecks/dependencies.h"
-#include "modchecks/identity_clashes.h"
-#include "modchecks/in_game_state.h"
-#include "modchecks/loader_health.h"
-#include "modchecks/loader_log.h"
+#include "modchecks/mod_checks.h"
 #include "modchecks/mod_priority.h"
 #include "scenarios.h"
 
@@ -78,25 +73,22 @@ void make_checked_game(const fs::path& game) {
     }
 }
 
-// Every check once, as a refresh would run them off the GUI thread.
+// Every check once, as a refresh would run them off the GUI thread, and the
+// priority of every mod, as a sort by it would read it.
 std::size_t run_checks(const fs::path& game) {
     const std::atomic<bool> cancelled{false};
-    const corvane::ModSet set = corvane::read_mod_set(game, cancelled);
     const corvane::SystemPlatform platform;
-    std::size_t found = corvane::check_loader_health(set, platform).size();
-    const auto profile = corvane::read_in_game_profile(game);
-    found += corvane::find_unmet_dependencies(set, profile).size();
-    if (profile) {
-        found += corvane::find_switched_off(set, *profile).size();
+    const corvane::ModCheckResults results = corvane::run_mod_checks(game, platform, cancelled);
+    std::size_t found = results.loader.size() + results.dependencies.size() +
+                        results.switched_off.size() + results.identities.size() +
+                        results.conflicts.shared.size();
+    if (results.log) {
+        found += static_cast<std::size_t>(results.log->undefined_mods.size());
     }
-    found += corvane::find_identity_clashes(set).size();
-    if (const auto log = corvane::read_loader_log(game)) {
-        found += static_cast<std::size_t>(log->undefined_mods.size());
-    }
-    for (const corvane::ModEntry& mod : set.mods) {
+    for (const corvane::ModEntry& mod : results.set.mods) {
         found += corvane::mod_priority(mod) ? 1 : 0;
     }
-    return found + corvane::find_asset_conflicts(set, cancelled).shared.size();
+    return found;
 }
 
 } // namespace

@@ -45,23 +45,20 @@ void walk_files(const fs::path& root, const fs::path& folder, std::uint32_t mod,
     }
 }
 
-void walk_override(const ModEntry& mod, std::uint32_t id, Walk& walk) {
+// Walks the folders at the top of `mod` that its loader takes assets from: all of
+// them for an override (the files at its top, main.xml and add.xml, describe the
+// mod and are no assets), BeardLib's asset folders for a mod or a map. One listing
+// of the top, not a look for each folder name.
+void walk_mod(const ModEntry& mod, std::uint32_t id, Walk& walk) {
+    const bool every_folder = mod.kind == ModKind::Override;
     std::error_code error;
     for (fs::directory_iterator it(mod.path, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code type_error;
-        // Files at the top (main.xml, add.xml) describe the mod; they are no assets.
-        if (it->is_directory(type_error)) {
+        if (it->is_directory(type_error) &&
+            (every_folder ||
+             beardlib_asset_folders().contains(native_text(it->path().filename().native())))) {
             walk_files(mod.path, it->path(), id, walk);
-        }
-    }
-}
-
-void walk_beardlib_folders(const ModEntry& mod, std::uint32_t id, Walk& walk) {
-    for (const QString& folder : beardlib_asset_folders()) {
-        const fs::path path = mod.path / path_from_text(folder);
-        if (is_folder(path)) {
-            walk_files(mod.path, path, id, walk);
         }
     }
 }
@@ -133,11 +130,8 @@ AssetConflicts find_asset_conflicts(const ModSet& set, const std::atomic<bool>& 
         if (!mod.enabled) {
             continue;
         }
-        const auto id32 = static_cast<std::uint32_t>(id);
-        if (mod.kind == ModKind::Override) {
-            walk_override(mod, id32, walk);
-        } else if (!beardlib_skips(mod)) {
-            walk_beardlib_folders(mod, id32, walk);
+        if (mod.kind == ModKind::Override || !beardlib_skips(mod)) {
+            walk_mod(mod, static_cast<std::uint32_t>(id), walk);
         }
     }
     if (cancelled.load(std::memory_order_relaxed)) {

@@ -45,7 +45,8 @@ struct ModSet {
 ModSet read_mod_set(const std::filesystem::path& game, const std::atomic<bool>& cancelled);
 
 // A mod that SuperBLT loads as one of its own: a folder of mods/ that is not one of
-// the loader's work folders and has a mod.txt, mod.json or supermod.xml.
+// the loader's work folders and has a mod.txt or mod.json it can read, or else a
+// supermod.xml.
 bool is_blt_mod(const ModEntry& mod);
 
 // A folder BeardLib passes over: its own and the loader's in mods/ and

@@ -1,30 +1,12 @@
 #include "mod_checks_fixture.h"
 #include "modchecks/check_text.h"
 #include "modchecks/loader_health.h"
+#include "played_system.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Plays one system for the checks; nothing else of it is used.
-class SystemOf : public Platform {
-public:
-    explicit SystemOf(OsFamily family) : family_(family) {}
-    OsFamily os_family() const override { return family_; }
-    fs::path home_folder() const override { return {}; }
-    std::optional<QString> start_program(const QString&, const QStringList&) override {
-        return QStringLiteral("not in this test");
-    }
-    std::optional<QString> shell_open(const fs::path&) override {
-        return QStringLiteral("not in this test");
-    }
-
-private:
-    OsFamily family_;
-};
 
 // A 64-byte Windows program header: "MZ", e_lfanew = 0x30 at 0x3C, "PE\0\0" at
 // 0x30 and the machine field after it.
@@ -80,7 +62,7 @@ std::string verdict_name(LoaderVerdict verdict) {
 // details a verdict carries.
 std::vector<std::string> verdicts(const ModSet& set, OsFamily family) {
     std::vector<std::string> out;
-    for (const LoaderFinding& f : check_loader_health(set, SystemOf(family))) {
+    for (const LoaderFinding& f : check_loader_health(set, PlayedSystem(family))) {
         std::string line =
             verdict_name(f.verdict) + " " + f.file.lexically_relative(set.game).generic_string();
         if (f.verdict == LoaderVerdict::DllArchitectureMismatch) {

@@ -1,24 +1,11 @@
 #include "mod_checks_fixture.h"
 #include "modchecks/mod_checks.h"
+#include "played_system.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-class Windows : public Platform {
-public:
-    OsFamily os_family() const override { return OsFamily::Windows; }
-    fs::path home_folder() const override { return {}; }
-    std::optional<QString> start_program(const QString&, const QStringList&) override {
-        return QStringLiteral("not in this test");
-    }
-    std::optional<QString> shell_open(const fs::path&) override {
-        return QStringLiteral("not in this test");
-    }
-};
 
 // A game where one thing of each kind is wrong.
 const GameFiles kTroubledGame = {
@@ -37,7 +24,8 @@ TEST(ModChecks, RunAllOnOneReadingOfTheMods) {
     TempTree game;
     make_mod_set(game, kTroubledGame);
     const std::atomic<bool> cancelled{false};
-    const ModCheckResults results = run_mod_checks(game.root(), Windows(), cancelled);
+    const ModCheckResults results =
+        run_mod_checks(game.root(), PlayedSystem(OsFamily::Windows), cancelled);
     EXPECT_FALSE(results.cancelled);
     ASSERT_EQ(results.dependencies.size(), 1u);
     // The profile read once serves the dependencies too.
@@ -56,7 +44,8 @@ TEST(ModChecks, StopAtOnceWhenCancelled) {
     TempTree game;
     make_mod_set(game, kTroubledGame);
     const std::atomic<bool> cancelled{true};
-    const ModCheckResults results = run_mod_checks(game.root(), Windows(), cancelled);
+    const ModCheckResults results =
+        run_mod_checks(game.root(), PlayedSystem(OsFamily::Windows), cancelled);
     EXPECT_TRUE(results.cancelled);
     EXPECT_TRUE(results.set.mods.empty());
     EXPECT_TRUE(results.conflicts.shared.empty());

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace corvane::testing {
+
+// Plays one operating system for the checks, which only ask which one it is.
+class PlayedSystem : public Platform {
+public:
+    explicit PlayedSystem(OsFamily family) : family_(family) {}
+    OsFamily os_family() const override { return family_; }
+    std::filesystem::path home_folder() const override { return {}; }
+    std::optional<QString> start_program(const QString&, const QStringList&) override {
+        return QStringLiteral("not in this test");
+    }
+    std::optional<QString> shell_open(const std::filesystem::path&) override {
+        return QStringLiteral("not in this test");
+    }
+
+private:
+    OsFamily family_;
+};
+
+} // namespace corvane::testing

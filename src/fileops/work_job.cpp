@@ -36,7 +36,7 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
     if (error) {
         return FileFailure{error, job.folder_};
     }
-    if (auto failure = job.record_.write(job.at(kRecordName), record.to_text())) {
+    if (auto failure = job.record_.write(job.at(kRecordName), record.to_text(job.folder_))) {
         remove_if_empty(job.folder_);
         remove_if_empty(work_folder);
         return std::move(*failure);
@@ -69,7 +69,8 @@ std::string new_job_name(JobRecord::Kind kind) {
 
 void remove_if_empty(const fs::path& folder) {
     std::error_code ignored;
-    if (fs::is_empty(folder, ignored) && !ignored) {
+    if (fs::is_directory(fs::symlink_status(folder, ignored)) && fs::is_empty(folder, ignored) &&
+        !ignored) {
         file_step();
         fs::remove(folder, ignored);
     }

@@ -30,9 +30,6 @@ public:
         for (const fs::path& folder : work_folders) {
             find_jobs(folder);
         }
-        for (const fs::path& folder : places_.mod_folders()) {
-            find_installs(folder);
-        }
         for (const FoundJob& job : jobs_) {
             if (job.record && entry_at(job.folder / kOriginal)) {
                 set_aside_.insert(job.folder.filename());
@@ -54,6 +51,9 @@ public:
         }
         for (const FoundJob& job : jobs_) {
             settle(job);
+        }
+        for (const fs::path& folder : places_.mod_folders()) {
+            find_installs(folder);
         }
         for (const fs::path& folder : work_folders) {
             remove_if_empty(folder);

@@ -55,7 +55,8 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
     EXPECT_EQ(h.dialogs.shown[0].title, "Clean up");
     EXPECT_TRUE(h.dialogs.shown[0].text.startsWith(
         "Remove what interrupted work left behind?\n\nThe whole original of Alpha, set aside by a "
-        "move to "));
+        "move to "))
+        << h.dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(fs::exists(disk / "game/mods/.corvane-install-1a2b"));
 
     h.dialogs.yes_no_answers = {true};

@@ -24,7 +24,9 @@ struct Game {
     fs::path enabled = disk / "game/mods";
     fs::path disabled = disk / "game/mods_disabled";
 
-    explicit Game(const std::optional<fs::path>& other) {
+    explicit Game(const std::optional<fs::path>& other,
+                  const fs::path& base = fs::temp_directory_path())
+        : disk(base) {
         make_folders(enabled);
         if (other) {
             far = std::make_unique<Scratch>(*other);
@@ -209,22 +211,33 @@ TEST(KilledDeletion, LeavesTheModWholeOrGone) {
 // set aside in a job that recovery reports and leaves for Clean Up.
 fs::path move_cut_after_placing_its_copy(const Game& game) {
     const fs::path job = game.disk / "game" / kWorkFolderName / "move-1";
-    make_bulk_mod(job / kOriginal);
-    make_bulk_mod(game.disabled / "Sample Mod");
+    // In the order a move makes them: the record first, then the original set aside
+    // (which many file systems then list before the record).
     write_file(job / kRecordName,
                JobRecord{JobRecord::Kind::move, fs::absolute(game.enabled / "Sample Mod"),
                          fs::absolute(game.disabled / "Sample Mod")}
                    .to_text(fs::absolute(job)));
+    make_bulk_mod(game.enabled / "Sample Mod");
+    fs::rename(game.enabled / "Sample Mod", job / kOriginal);
+    make_bulk_mod(game.disabled / "Sample Mod");
     return job;
 }
 
 // Killed at any step, Clean Up never lets a half mod reach the game: not at once, and
 // not after the moved mod is deleted and the next refresh recovers what is left (a
 // record that outlived half of the original it names must never put that back).
-TEST(KilledCleanUp, NeverBringsBackHalfAMod) {
+// On the temporary folder's file system and on another (tmpfs on Linux), since which
+// of a job's entries a removal meets first depends on the file system.
+class KilledCleanUp : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledCleanUp, NeverBringsBackHalfAMod) {
+    const auto other = other_file_system();
+    if (GetParam() && !other) {
+        GTEST_SKIP() << "no second file system";
+    }
     std::uint64_t step = 1;
     for (;; ++step) {
-        Game game(std::nullopt);
+        Game game(std::nullopt, GetParam() ? *other : fs::temp_directory_path());
         const fs::path job = move_cut_after_placing_its_copy(game);
         const Signature original = signature_of(job / kOriginal);
         const Signature moved = signature_of(game.disabled / "Sample Mod");
@@ -254,6 +267,12 @@ TEST(KilledCleanUp, NeverBringsBackHalfAMod) {
     }
     EXPECT_GT(step, 10u) << "too few steps counted to show anything";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, KilledCleanUp, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "on_another_file_system"
+                                                           : "in_the_temporary_folder");
+                         });
 
 } // namespace
 } // namespace corvane::fileops::testing

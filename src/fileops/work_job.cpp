@@ -1,6 +1,7 @@
 #include "fileops/work_job.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/link_move.h"
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,11 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
         fs::create_directory(work_folder, error);
         if (error) {
             return FileFailure{error, work_folder};
+        }
+        // A work folder is never entered through a link, which could lead anywhere.
+        const bool link = is_link(work_folder, error);
+        if (link || (error && error != std::errc::no_such_file_or_directory)) {
+            return FileFailure{link ? make_error_code(FileErrc::link_refused) : error, work_folder};
         }
         file_step();
         if (fs::create_directory(job.folder_, error)) {

@@ -5,6 +5,7 @@
 #include "fileops/work_job.h"
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
+#include "support/held_elsewhere.h"
 #include "support/sample_mod.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,30 @@ TEST(CleanUp, PutsBackTheOnlyWholeCopyInsteadOfRemovingIt) {
     EXPECT_EQ(cleaned.put_back, std::vector<fs::path>{s.source});
     EXPECT_EQ(signature_of(s.source), s.mod);
     EXPECT_FALSE(entry_exists(s.game / kWorkFolderName));
+}
+
+// Another window is running an install and a move: each holds its record. Recovery
+// here reports neither, and Clean Up (offered them by a listing a moment older)
+// leaves both as they are.
+TEST(RunningElsewhere, InstallsAndJobsAreLeftAloneByRecoveryAndCleanUp) {
+    CutShort s;
+    const fs::path install = s.game / "mods/.corvane-install-1a2b";
+    write_file(install / "unpacked/mod.txt", "{}");
+    write_file(s.job / kPartialCopy / "mod.txt", "{}");
+    const HeldElsewhere installing(install / kRecordName);
+    const HeldElsewhere moving(s.job / kRecordName);
+    ASSERT_TRUE(installing.holding() && moving.holding());
+    const Signature before = signature_of(s.disk.root());
+
+    const WorkRecovery recovery = recover_work(s.mod_folders());
+
+    EXPECT_TRUE(recovery.leftovers.empty());
+    EXPECT_TRUE(recovery.failures.empty());
+    for (const fs::path& running : {install, s.job}) {
+        const WorkCleanUp cleaned = clean_up_work(running, s.mod_folders());
+        EXPECT_EQ(cleaned.kept, std::vector<fs::path>{running});
+    }
+    EXPECT_EQ(signature_of(s.disk.root()), before);
 }
 
 // The paths in a record come back exactly, whatever characters they hold.

@@ -217,9 +217,9 @@ fs::path move_cut_after_placing_its_copy(const Game& game) {
                JobRecord{JobRecord::Kind::move, fs::absolute(game.enabled / "Sample Mod"),
                          fs::absolute(game.disabled / "Sample Mod")}
                    .to_text(fs::absolute(job)));
-    make_bulk_mod(game.enabled / "Sample Mod");
+    make_sample_mod(game.enabled / "Sample Mod");
     fs::rename(game.enabled / "Sample Mod", job / kOriginal);
-    make_bulk_mod(game.disabled / "Sample Mod");
+    make_sample_mod(game.disabled / "Sample Mod");
     return job;
 }
 

@@ -27,6 +27,8 @@ public:
             return "Changed while the mod was moved, so it was left in place";
         case FileErrc::stopped:
             return "Stopped at the user's request";
+        case FileErrc::moved_away:
+            return "Moved away while it was being removed, so the removal stopped";
         }
         return "Unknown failure";
     }

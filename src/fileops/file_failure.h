@@ -25,6 +25,7 @@ enum class FileErrc {
     mount_point,           // another file system mounted inside, never entered
     changed_since_copy,    // written while its folder was moved; left in place
     stopped,               // the user asked the work to stop
+    moved_away,            // a folder being removed was renamed away meanwhile: not followed
 };
 
 const std::error_category& file_category();

@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kHeader[] = "corvane-job 1";
+constexpr char kHeader[] = "corvane-job 2";
+constexpr char kAbsoluteHeader[] = "corvane-job 1"; // paths written whole
 constexpr char kEnd[] = "end";
 
 // A path as one line: its UTF-8 bytes, with line breaks and % written as %XX.
@@ -44,28 +45,46 @@ std::optional<fs::path> path_from_line(const std::string& line) {
     return fs::path(text);
 }
 
+// `path` as seen from the job folder `from`, when it can be reached by name.
+fs::path relative_to(const fs::path& path, const fs::path& from) {
+    if (path.empty()) {
+        return path;
+    }
+    const fs::path relative = path.lexically_normal().lexically_relative(from.lexically_normal());
+    return relative.empty() ? path : relative;
+}
+
+fs::path resolved_from(const fs::path& path, const fs::path& from) {
+    return path.empty() || path.is_absolute() ? path : (from / path).lexically_normal();
+}
+
 } // namespace
 
-std::string JobRecord::to_text() const {
+std::string JobRecord::to_text(const fs::path& job_folder) const {
     std::string text = std::string(kHeader) + '\n';
     text += kind == Kind::move ? "move\n" : "deletion\n";
-    text += path_line(source) + '\n';
-    text += path_line(target) + '\n';
+    text += path_line(relative_to(source, job_folder)) + '\n';
+    text += path_line(relative_to(target, job_folder)) + '\n';
     return text + kEnd + '\n';
 }
 
-std::optional<JobRecord> JobRecord::from_text(const std::string& text) {
+std::optional<JobRecord> JobRecord::from_text(const std::string& text, const fs::path& job_folder) {
     std::istringstream lines(text);
     std::string header, kind, source, target, end;
-    if (!std::getline(lines, header) || header != kHeader || !std::getline(lines, kind) ||
-        !std::getline(lines, source) || !std::getline(lines, target) || !std::getline(lines, end) ||
-        end != kEnd || (kind != "move" && kind != "deletion")) {
+    if (!std::getline(lines, header) || (header != kHeader && header != kAbsoluteHeader) ||
+        !std::getline(lines, kind) || !std::getline(lines, source) ||
+        !std::getline(lines, target) || !std::getline(lines, end) || end != kEnd ||
+        (kind != "move" && kind != "deletion")) {
         return std::nullopt;
     }
     auto source_path = path_from_line(source);
     auto target_path = path_from_line(target);
     if (!source_path || !target_path || source_path->empty()) {
         return std::nullopt;
+    }
+    if (header == kHeader) {
+        *source_path = resolved_from(*source_path, job_folder);
+        *target_path = resolved_from(*target_path, job_folder);
     }
     return JobRecord{kind == "move" ? Kind::move : Kind::deletion, std::move(*source_path),
                      std::move(*target_path)};

@@ -15,9 +15,17 @@ struct JobRecord {
     std::filesystem::path source; // absolute
     std::filesystem::path target; // absolute; empty for a deletion
 
-    std::string to_text() const;
-    // Nothing when `text` is not a whole record (cut short while written, or foreign).
-    static std::optional<JobRecord> from_text(const std::string& text);
+    // The record as kept in the job folder `job_folder`: its paths relative to that
+    // folder, so a game folder moved (to another drive, library or mount point) with
+    // its work folders still finds its mods. A path that cannot be reached from there
+    // by name (on another drive letter) is kept whole.
+    std::string to_text(const std::filesystem::path& job_folder) const;
+    // The record kept in `job_folder` (the path by which the work folder was found),
+    // its paths made absolute again; records of the older form, whose paths were
+    // absolute, are read as they are. Nothing when `text` is not a whole record (cut
+    // short while written, or foreign).
+    static std::optional<JobRecord> from_text(const std::string& text,
+                                              const std::filesystem::path& job_folder);
 };
 
 } // namespace corvane::fileops

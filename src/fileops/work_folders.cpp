@@ -2,13 +2,17 @@
 
 #include "fileops/device_id.h"
 
+#include <algorithm>
+
 namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
-bool is_work_name(NativeView name) {
-    const fs::path::string_type prefix = fs::path(kWorkPrefix).native();
-    return name.substr(0, prefix.size()) == prefix;
+bool is_work_name(NativeView name) { return has_prefix(name, kWorkPrefix); }
+
+bool has_prefix(NativeView name, const char* prefix) {
+    const fs::path::string_type start = fs::path(prefix).native();
+    return name.substr(0, start.size()) == start;
 }
 
 fs::path work_folder_for(const fs::path& holder, std::uint64_t device) {
@@ -19,6 +23,20 @@ fs::path work_folder_for(const fs::path& holder, std::uint64_t device) {
         return beside / kWorkFolderName;
     }
     return folder / kWorkFolderName;
+}
+
+std::vector<fs::path> work_folders_of(const std::vector<fs::path>& mod_folders) {
+    std::vector<fs::path> folders;
+    const auto add = [&](const fs::path& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+        }
+    };
+    for (const fs::path& folder : mod_folders) {
+        add(folder.parent_path() / kWorkFolderName);
+        add(folder / kWorkFolderName);
+    }
+    return folders;
 }
 
 } // namespace corvane::fileops

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace corvane::fileops {
 
@@ -15,12 +16,21 @@ inline constexpr char kWorkPrefix[] = ".corvane-";
 inline constexpr char kWorkFolderName[] = ".corvane-work";
 // The hidden folder, inside the mod folder it is for, that an install unpacks into.
 inline constexpr char kInstallFolderPrefix[] = ".corvane-install-";
+// What Clean Up is taking apart: a job or an install, renamed so in one step before
+// anything in it is removed. Recovery never puts back anything from such a folder.
+inline constexpr char kRemovalPrefix[] = ".corvane-removing-";
 
 bool is_work_name(NativeView name);
+// Whether `name` starts with `prefix` (one of the above).
+bool has_prefix(NativeView name, const char* prefix);
 
 // The work folder on the file system `device`, for a mod that is (or is to be) in the
 // mod folder `holder`: beside that mod folder, where the game loads nothing, when that
 // place is on the file system; else inside `holder` itself.
 std::filesystem::path work_folder_for(const std::filesystem::path& holder, std::uint64_t device);
+
+// Every place a work folder for mods in `mod_folders` may be: beside each, and inside.
+std::vector<std::filesystem::path>
+work_folders_of(const std::vector<std::filesystem::path>& mod_folders);
 
 } // namespace corvane::fileops

@@ -1,6 +1,7 @@
 #include "fileops/work_job.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/link_move.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,11 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
         if (error) {
             return FileFailure{error, work_folder};
         }
+        // A work folder is never entered through a link, which could lead anywhere.
+        const bool link = is_link(work_folder, error);
+        if (link || (error && error != std::errc::no_such_file_or_directory)) {
+            return FileFailure{link ? make_error_code(FileErrc::link_refused) : error, work_folder};
+        }
         file_step();
         if (fs::create_directory(job.folder_, error)) {
             break;
@@ -36,7 +42,7 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
     if (error) {
         return FileFailure{error, job.folder_};
     }
-    if (auto failure = job.record_.write(job.at(kRecordName), record.to_text())) {
+    if (auto failure = job.record_.write(job.at(kRecordName), record.to_text(job.folder_))) {
         remove_if_empty(job.folder_);
         remove_if_empty(work_folder);
         return std::move(*failure);
@@ -69,7 +75,8 @@ std::string new_job_name(JobRecord::Kind kind) {
 
 void remove_if_empty(const fs::path& folder) {
     std::error_code ignored;
-    if (fs::is_empty(folder, ignored) && !ignored) {
+    if (fs::is_directory(fs::symlink_status(folder, ignored)) && fs::is_empty(folder, ignored) &&
+        !ignored) {
         file_step();
         fs::remove(folder, ignored);
     }

@@ -1,15 +1,12 @@
 #include "fileops/work_recovery.h"
 
-#include "fileops/held_record.h"
-#include "fileops/job_record.h"
+#include "fileops/found_job.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/tree_removal.h"
+#include "fileops/trusted_places.h"
 #include "fileops/work_folders.h"
 #include "fileops/work_job.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <set>
 
 namespace corvane::fileops {
@@ -18,57 +15,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool entry_at(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
+using Kind = WorkLeftover::Kind;
 
-std::optional<JobRecord> read_record(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    return file ? JobRecord::from_text(text) : std::nullopt;
-}
-
-// Whether the job folder holds anything besides its record (or a record cut short).
-bool holds_anything(const fs::path& folder) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const fs::path name = entry.path().filename();
-        if (name != kRecordName && name != fs::path(kRecordName).concat(".tmp")) {
-            return true;
-        }
-    }
-    return static_cast<bool>(error);
+bool holds_whole_mod(const FoundJob& job) {
+    return entry_at(job.folder / kCompleteCopy) || entry_at(job.folder / kOriginal);
 }
 
 class Recovery {
 public:
-    WorkRecovery run(const std::vector<fs::path>& work_folders) {
+    explicit Recovery(const std::vector<fs::path>& mod_folders) : places_(mod_folders) {}
+
+    WorkRecovery run() {
+        const std::vector<fs::path> work_folders = work_folders_of(places_.mod_folders());
         for (const fs::path& folder : work_folders) {
             find_jobs(folder);
         }
-        for (const Job& job : jobs_) {
-            if (entry_at(job.folder / kOriginal)) {
+        for (const FoundJob& job : jobs_) {
+            if (job.record && entry_at(job.folder / kOriginal)) {
                 set_aside_.insert(job.folder.filename());
             }
         }
-        for (const Job& job : jobs_) {
+        for (const FoundJob& job : jobs_) {
             if (job.record && job.record->kind == JobRecord::Kind::move &&
                 entry_at(job.folder / kCompleteCopy)) {
                 place_copy(job);
             }
         }
-        for (const Job& job : jobs_) {
+        for (const FoundJob& job : jobs_) {
             if (entry_at(job.folder / kCompleteCopy)) {
                 unplaced_copies_.insert(job.folder.filename());
             }
         }
-        for (const Job& job : jobs_) {
+        for (const FoundJob& job : jobs_) {
             put_back(job);
         }
-        for (const Job& job : jobs_) {
+        for (const FoundJob& job : jobs_) {
             settle(job);
+        }
+        for (const fs::path& folder : places_.mod_folders()) {
+            find_installs(folder);
         }
         for (const fs::path& folder : work_folders) {
             remove_if_empty(folder);
@@ -77,23 +62,22 @@ public:
     }
 
 private:
-    struct Job {
-        fs::path folder;
-        std::optional<JobRecord> record;
-    };
-
     void find_jobs(const fs::path& work_folder) {
-        std::error_code error;
-        if (!fs::is_directory(fs::symlink_status(work_folder, error))) {
+        if (!entry_at(work_folder)) {
             return;
         }
+        if (!real_folder_at(work_folder)) {
+            return leave_unknown(work_folder); // a link is never entered
+        }
+        std::error_code error;
         for (const auto& entry : fs::directory_iterator(work_folder, error)) {
             const fs::path folder = entry.path();
-            std::error_code ignored;
-            if (!fs::is_directory(fs::symlink_status(folder, ignored))) {
-                result_.leftovers.push_back({WorkLeftover::Kind::unknown, folder, {}, {}});
-            } else if (!running(folder)) {
-                jobs_.push_back({folder, read_record(folder / kRecordName)});
+            if (has_prefix(folder.filename().native(), kRemovalPrefix)) {
+                leave(Kind::clean_up_cut_short, folder);
+            } else if (!real_folder_at(folder)) {
+                leave_unknown(folder);
+            } else if (!is_running(folder)) {
+                jobs_.push_back(FoundJob::read(folder, places_));
             }
         }
         if (error) {
@@ -101,16 +85,36 @@ private:
         }
     }
 
-    // A job still being made holds its record under its temporary name.
-    static bool running(const fs::path& job_folder) {
-        return HeldRecord::is_held(job_folder / kRecordName) ||
-               HeldRecord::is_held(fs::path(job_folder / kRecordName).concat(".tmp"));
+    // Installs and clean-ups cut short inside the mod folder `folder`.
+    void find_installs(const fs::path& folder) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            return;
+        }
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            const fs::path path = entry.path();
+            const auto name = path.filename().native();
+            const bool install = has_prefix(name, kInstallFolderPrefix);
+            if (!install && !has_prefix(name, kRemovalPrefix)) {
+                continue;
+            }
+            if (!real_folder_at(path)) {
+                leave_unknown(path);
+            } else if (!install) {
+                leave(Kind::clean_up_cut_short, path);
+            } else if (!is_running(path)) {
+                leave(Kind::unfinished_install, path);
+            }
+        }
+        if (error) {
+            result_.failures.push_back({error, folder});
+        }
     }
 
     // A complete copy whose source was set aside by its own job: the move was cut short
     // between setting the source aside and renaming the copy into place. A source gone
     // for another reason (removed by hand since) leaves the copy where it is.
-    void place_copy(const Job& job) {
+    void place_copy(const FoundJob& job) {
         const JobRecord& record = *job.record;
         if (!set_aside_.count(job.folder.filename()) || entry_at(record.source)) {
             return;
@@ -124,35 +128,8 @@ private:
         result_.finished.push_back(record.target);
     }
 
-    void settle(const Job& job) {
-        using Kind = WorkLeftover::Kind;
-        if (!holds_anything(job.folder)) {
-            remove_tree(job.folder); // a job cut short while it was being made or ended
-            return;
-        }
-        if (!job.record) {
-            return leave(job, Kind::unknown);
-        }
-        const JobRecord& record = *job.record;
-        if (entry_at(job.folder / kPartialCopy)) {
-            return leave(job, Kind::unfinished_copy);
-        }
-        if (entry_at(job.folder / kCompleteCopy)) {
-            return leave(job, entry_at(record.source) ? Kind::copy_beside_source
-                                                      : Kind::copy_not_placed);
-        }
-        if (entry_at(job.folder / kTakenApart)) {
-            return leave(job, Kind::original_after_move);
-        }
-        if (!entry_at(job.folder / kOriginal)) {
-            return leave(job, Kind::unknown);
-        }
-        leave(job, record.kind == JobRecord::Kind::deletion ? Kind::original_of_deletion
-                                                            : Kind::original_after_move);
-    }
-
     // A mod set aside by a move whose copy never reached its place goes back.
-    void put_back(const Job& job) {
+    void put_back(const FoundJob& job) {
         if (!job.record || job.record->kind != JobRecord::Kind::move ||
             !entry_at(job.folder / kOriginal) ||
             (!unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target))) {
@@ -166,16 +143,48 @@ private:
         result_.restored.push_back(record.source);
     }
 
-    void leave(const Job& job, WorkLeftover::Kind kind) {
-        WorkLeftover leftover{kind, job.folder, {}, {}};
-        if (job.record) {
-            leftover.source = job.record->source;
-            leftover.target = job.record->target;
+    void settle(const FoundJob& job) {
+        if (!holds_anything(job.folder)) {
+            remove_tree(job.folder); // a job cut short while it was being made or ended
+            return;
         }
-        result_.leftovers.push_back(std::move(leftover));
+        if (!job.record) {
+            return leave_unknown(job.folder);
+        }
+        const bool deletion = job.record->kind == JobRecord::Kind::deletion;
+        if (entry_at(job.folder / kPartialCopy)) {
+            return leave(Kind::unfinished_copy, job);
+        }
+        if (entry_at(job.folder / kCompleteCopy)) {
+            return leave(Kind::complete_copy, job);
+        }
+        if (entry_at(job.folder / kTakenApart)) {
+            return leave(Kind::original_taken_apart, job);
+        }
+        if (entry_at(job.folder / kOriginal)) {
+            return leave(deletion ? Kind::original_of_deletion : Kind::original_set_aside, job);
+        }
+        leave_unknown(job.folder);
     }
 
-    std::vector<Job> jobs_;
+    void leave(Kind kind, const FoundJob& job) {
+        const JobRecord& record = *job.record;
+        const bool deletion = record.kind == JobRecord::Kind::deletion;
+        fs::path whole = deletion ? fs::path() : whole_in_place(record);
+        if (whole.empty() && holds_whole_mod(job)) {
+            whole = job.folder; // the only whole copy is the one held here
+        }
+        result_.leftovers.push_back({kind, job.folder, record.source, record.target, whole});
+    }
+
+    void leave(Kind kind, const fs::path& folder) {
+        result_.leftovers.push_back({kind, folder, {}, {}, {}});
+    }
+
+    void leave_unknown(const fs::path& folder) { leave(Kind::unknown, folder); }
+
+    TrustedPlaces places_;
+    std::vector<FoundJob> jobs_;
     std::set<fs::path> set_aside_;       // names of jobs that hold a mod set aside
     std::set<fs::path> unplaced_copies_; // names of jobs that still hold a complete copy
     WorkRecovery result_;
@@ -183,25 +192,8 @@ private:
 
 } // namespace
 
-WorkRecovery recover_work(const std::vector<fs::path>& work_folders) {
-    return Recovery().run(work_folders);
-}
-
-FileFailures clean_up_work(const fs::path& folder) {
-    std::error_code error;
-    FileFailures failures = fs::is_directory(fs::symlink_status(folder, error))
-                                ? remove_tree(folder, ReadOnlyFolders::MakeWritable)
-                                : FileFailures{};
-    if (!fs::is_directory(fs::symlink_status(folder, error)) && !error) {
-        fs::remove(folder, error); // a file left in a work folder
-        if (error && error != std::errc::no_such_file_or_directory) {
-            failures.push_back({error, folder});
-        }
-    }
-    if (folder.parent_path().filename() == kWorkFolderName) {
-        remove_if_empty(folder.parent_path());
-    }
-    return failures;
+WorkRecovery recover_work(const std::vector<fs::path>& mod_folders) {
+    return Recovery(mod_folders).run();
 }
 
 } // namespace corvane::fileops

@@ -10,17 +10,22 @@ namespace corvane::fileops {
 // Something that work cut short left behind, which is not finished without asking.
 struct WorkLeftover {
     enum class Kind {
-        unfinished_copy,      // a copy cut short; the mod is whole at its source
-        copy_beside_source,   // a complete copy; the mod is still whole at its source
-        copy_not_placed,      // a complete copy that could not be put in place
-        original_after_move,  // what is left of a moved mod's original; the mod is at its target
+        unfinished_copy,      // a copy cut short
+        complete_copy,        // a complete copy that is not in place
+        original_set_aside,   // a moved mod's original, whole, set aside
+        original_taken_apart, // what is left of a moved mod's original, being taken apart
         original_of_deletion, // what is left of a deleted mod
-        unknown,              // anything else in a work folder
+        unfinished_install,   // an install cut short, in the mod folder it was for
+        clean_up_cut_short,   // what a clean-up cut short had not yet removed
+        unknown,              // anything Corvane cannot prove is its own: left alone
     };
     Kind kind = Kind::unknown;
-    std::filesystem::path folder; // what a clean-up removes
+    std::filesystem::path folder; // what a clean-up takes apart
     std::filesystem::path source; // the mod's folder before the work, when known
     std::filesystem::path target; // where a move was taking it, when known
+    // Where a whole copy of the mod is in a mod folder now, found on disk; empty when
+    // there is none (or for a deletion, which was to leave none).
+    std::filesystem::path whole_at;
 };
 
 struct WorkRecovery {
@@ -30,15 +35,15 @@ struct WorkRecovery {
     FileFailures failures; // what the recovery could not do or read
 };
 
-// Looks at the jobs in `work_folders` that no running job holds, and ends those that
-// are safe to end alone: a complete copy whose source is gone is renamed into place
-// (never replacing anything), a mod set aside by a move that went no further is
-// renamed back, and jobs that hold nothing more are removed. Everything else is
-// returned as left over, untouched.
-WorkRecovery recover_work(const std::vector<std::filesystem::path>& work_folders);
-
-// Removes a leftover's folder with everything in it, and the work folder that held it
-// when that is then empty.
-FileFailures clean_up_work(const std::filesystem::path& folder);
+// Looks at the work folders of the game's mod folders `mod_folders` (the six, which
+// may be links to other drives) and at the installs and clean-ups inside those
+// folders, leaving alone every one a running job or install holds. It ends the jobs
+// that are safe to end alone: a complete copy whose source its own job set aside is
+// renamed into place (never replacing anything), a mod set aside by a move that went
+// no further is renamed back, and jobs that hold nothing more are removed. Only
+// records whose paths lead into the mod folders (see TrustedPlaces) are acted on.
+// Everything else is returned as left over, untouched; a work folder that is itself a
+// link is never entered.
+WorkRecovery recover_work(const std::vector<std::filesystem::path>& mod_folders);
 
 } // namespace corvane::fileops

@@ -1,9 +1,11 @@
 #include "modinstall/archive_install.h"
 
+#include "fileops/held_record.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/tree_removal.h"
 #include "fileops/work_folders.h"
+#include "fileops/work_job.h"
 #include "modinstall/archive_extraction.h"
 #include "modinstall/entry_path.h"
 #include "modinstall/folder_copy.h"
@@ -48,6 +50,10 @@ std::variant<fs::path, QString> make_install_folder(const fs::path& folder) {
     }
     return describe_error(std::make_error_code(std::errc::file_exists), folder);
 }
+
+// What an install's record says; held locked while the install runs, so that a
+// refresh, a recovery or a Clean Up in another window leaves the install alone.
+constexpr char kInstallRecord[] = "corvane-install 1\nend\n";
 
 class Installer {
 public:
@@ -113,6 +119,11 @@ private:
             }
             const fs::path& holder = std::get<fs::path>(install_folder);
             unpacked_.push_back(holder);
+            records_.emplace_back();
+            if (auto failure =
+                    records_.back().write(holder / fileops::kRecordName, kInstallRecord)) {
+                return {{}, describe_failure(*failure), false};
+            }
             // One level down, where no loader looks for a mod's own files: an install cut
             // short never leaves half a mod that the game loads.
             made.push_back(holder / "unpacked");
@@ -138,8 +149,7 @@ private:
                         : describe_error(error, targets_[i]);
                 return install;
             }
-            std::error_code ignored; // an empty folder left over is reported at the next refresh
-            fs::remove(unpacked_[i], ignored);
+            end_record(i);
             unpacked_[i] = targets_[i];
             install.installed.push_back(native_text(plan_.parts[i].name));
         }
@@ -153,10 +163,19 @@ private:
     void take_back(ArchiveInstall& install) {
         install.installed.clear();
         fileops::FileFailures left;
-        for (const fs::path& path : unpacked_) {
-            for (fileops::FileFailure& failure :
-                 fileops::remove_tree(path, fileops::ReadOnlyFolders::MakeWritable)) {
-                left.push_back(std::move(failure));
+        for (std::size_t i = 0; i < unpacked_.size(); ++i) {
+            // An install folder's record goes last: the install holds it to the end.
+            const bool holder = unpacked_[i] != targets_[i];
+            const fs::path tree = holder ? unpacked_[i] / "unpacked" : unpacked_[i];
+            std::error_code error; // an unpacked folder never made, or renamed into place
+            if (!holder || fs::exists(fs::symlink_status(tree, error))) {
+                for (fileops::FileFailure& failure :
+                     fileops::remove_tree(tree, fileops::ReadOnlyFolders::MakeWritable)) {
+                    left.push_back(std::move(failure));
+                }
+            }
+            if (holder) {
+                end_record(i);
             }
         }
         fileops::remove_created_folders(created_);
@@ -169,6 +188,17 @@ private:
         }
     }
 
+    // Removes the install folder `i`'s record, then lets go of it, then the folder
+    // itself when nothing else is in it (anything else is reported at the next refresh).
+    void end_record(std::size_t i) {
+        std::error_code ignored;
+        fs::remove(unpacked_[i] / fileops::kRecordName, ignored);
+        if (i < records_.size()) {
+            records_[i].release();
+        }
+        fs::remove(unpacked_[i], ignored);
+    }
+
     const fs::path& archive_;
     const ArchiveContents& contents_;
     const InstallPlan& plan_;
@@ -178,6 +208,7 @@ private:
     std::vector<fs::path> targets_;  // the final folder of each part
     std::vector<fs::path> unpacked_; // what this install wrote and must take back on failure
     std::vector<fs::path> created_;  // mod folders made for the install
+    std::vector<fileops::HeldRecord> records_; // one per install folder, held while it runs
 };
 
 } // namespace

@@ -60,6 +60,10 @@ std::vector<std::string_view> split(std::string_view name) {
 
 } // namespace
 
+bool is_reserved_name(std::string_view component) {
+    return folded(component).starts_with(".corvane-");
+}
+
 std::string folded(std::string_view component) {
     std::string lower(component);
     std::transform(lower.begin(), lower.end(), lower.begin(),

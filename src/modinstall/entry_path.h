@@ -23,6 +23,11 @@ struct NameRefusal {
 // reserves, a control character, a trailing dot or space, or a device name.
 std::variant<EntryPath, NameRefusal> clean_entry_path(std::string_view name);
 
+// Whether a component's name starts with ".corvane-" (in any case): Corvane keeps
+// such names for its own work folders, installs and clean-ups, so nothing from an
+// archive or a dropped folder may ever carry one into a mod folder.
+bool is_reserved_name(std::string_view component);
+
 // Where a link found at `link` (the link's own components) points, `target` taken
 // from its folder. Refused when the target is absolute, has a drive letter, or
 // leaves the folder whose components are `root`; ".." is allowed only at the start

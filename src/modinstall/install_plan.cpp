@@ -58,6 +58,9 @@ private:
     std::map<std::string, Seen> seen_;
 };
 
+constexpr char kReservedReason[] =
+    "has a name starting with .corvane-, which Corvane keeps for its own work";
+
 std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveContents& contents) {
     std::vector<Cleaned> cleaned;
     ClashCheck clashes;
@@ -70,6 +73,11 @@ std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveConte
             return PlanRefusal{entry.name, "is a device, fifo or socket, which no mod holds"};
         }
         EntryPath& components = std::get<EntryPath>(path);
+        for (const std::string& component : components) {
+            if (is_reserved_name(component)) {
+                return PlanRefusal{entry.name, kReservedReason};
+            }
+        }
         if (auto clash = clashes.add(components, entry.kind)) {
             return *clash;
         }
@@ -258,6 +266,11 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
     }
     const auto& entries = std::get<std::vector<Cleaned>>(cleaned);
     InstallPlan plan = decide_layout(entries, stem);
+    for (const PlannedMod& part : plan.parts) {
+        if (is_reserved_name(part.name)) {
+            return PlanRefusal{part.name, kReservedReason};
+        }
+    }
     for (const Cleaned& item : entries) {
         const PlannedMod* part = part_of(plan, item.path);
         if (!part || item.entry->kind == Kind::Folder) {

@@ -1,7 +1,10 @@
 #include "modlibrary/interrupted_work.h"
 
+#include "fileops/found_job.h"
+#include "fileops/work_clean_up.h"
 #include "fileops/work_folders.h"
 #include "fileops/work_recovery.h"
+#include "modlibrary/leftover_words.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
@@ -13,73 +16,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where work folders may be: beside each mod folder and inside it.
-std::vector<fs::path> work_folders(const fs::path& game_dir,
-                                   const std::vector<ModLocation>& locations) {
+std::vector<fs::path> mod_folders(const fs::path& game_dir,
+                                  const std::vector<ModLocation>& locations) {
     std::vector<fs::path> folders;
-    const auto add = [&](const fs::path& folder) {
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(folder);
-        }
-    };
     for (const ModLocation& location : locations) {
         for (const QString& relative : {location.enabled_folder, location.disabled_folder}) {
-            const fs::path folder = join_relative(game_dir, relative);
-            add(folder.parent_path() / fileops::kWorkFolderName);
-            add(folder / fileops::kWorkFolderName);
+            folders.push_back(join_relative(game_dir, relative));
         }
     }
     return folders;
 }
 
-QString name_of(const fileops::WorkLeftover& leftover) {
-    return path_to_text(leftover.source.filename());
-}
-
-QString words_for(const fileops::WorkLeftover& leftover) {
-    using Kind = fileops::WorkLeftover::Kind;
-    switch (leftover.kind) {
-    case Kind::unfinished_copy:
-        return QStringLiteral("An unfinished copy of %1, which is whole at %2")
-            .arg(name_of(leftover), display_path(leftover.source));
-    case Kind::copy_beside_source:
-        return QStringLiteral("A copy of %1, which is whole at %2")
-            .arg(name_of(leftover), display_path(leftover.source));
-    case Kind::copy_not_placed:
-        return QStringLiteral("A complete copy of %1 that could not be put at %2")
-            .arg(name_of(leftover), display_path(leftover.target));
-    case Kind::original_after_move:
-        return QStringLiteral("What is left of %1 after it moved to %2")
-            .arg(name_of(leftover), display_path(leftover.target));
-    case Kind::original_of_deletion:
-        return QStringLiteral("What is left of %1, which was being deleted").arg(name_of(leftover));
-    case Kind::unknown:
-        break;
-    }
-    return QStringLiteral("Something left by interrupted work");
+bool reported(const InterruptedWork& work, const fs::path& folder) {
+    return std::any_of(work.leftovers.begin(), work.leftovers.end(),
+                       [&](const WorkLeftover& leftover) { return leftover.folder == folder; });
 }
 
 } // namespace
 
 void add_unfinished_installs(const std::vector<fs::path>& work_entries, InterruptedWork& work) {
-    const fs::path::string_type prefix = fs::path(fileops::kInstallFolderPrefix).native();
     for (const fs::path& entry : work_entries) {
-        if (entry.filename().native().starts_with(prefix)) {
-            work.leftovers.push_back({QStringLiteral("An unfinished install in %1")
-                                          .arg(display_path(entry.parent_path())),
-                                      entry});
+        if (fileops::has_prefix(entry.filename().native(), fileops::kInstallFolderPrefix) &&
+            !reported(work, entry) && !fileops::is_running(entry)) {
+            work.leftovers.push_back({unfinished_install_words(entry), entry, work.mod_folders});
         }
     }
 }
 
 InterruptedWork recover_interrupted_work(const fs::path& game_dir,
                                          const std::vector<ModLocation>& locations) {
-    const fileops::WorkRecovery recovery = fileops::recover_work(work_folders(game_dir, locations));
+    const std::vector<fs::path> folders = mod_folders(game_dir, locations);
+    const fileops::WorkRecovery recovery = fileops::recover_work(folders);
     InterruptedWork work;
+    work.mod_folders = folders;
     work.finished = static_cast<int>(recovery.finished.size());
     work.restored = static_cast<int>(recovery.restored.size());
     for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
-        work.leftovers.push_back({words_for(leftover), leftover.folder});
+        work.leftovers.push_back({leftover_words(leftover), leftover.folder, folders});
     }
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);
@@ -87,15 +60,32 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     return work;
 }
 
-QStringList clean_up_leftovers(const std::vector<WorkLeftover>& leftovers) {
-    QStringList failures;
+LeftoverCleanUp clean_up_interrupted_work(const std::vector<WorkLeftover>& leftovers,
+                                          fileops::WorkProgress* progress) {
+    if (progress) {
+        progress->begin("Cleaning up what interrupted work left", {});
+    }
+    LeftoverCleanUp done;
     for (const WorkLeftover& leftover : leftovers) {
-        const fileops::FileFailures left = fileops::clean_up_work(leftover.folder);
-        if (!left.empty()) {
-            failures << list_failures(left);
+        const fileops::WorkCleanUp cleaned =
+            fileops::clean_up_work(leftover.folder, leftover.mod_folders, progress);
+        for (const fs::path& path : cleaned.put_back) {
+            done.put_back << display_path(path);
+        }
+        for (const fs::path& path : cleaned.kept) {
+            done.kept << kept_words(leftover.what, path);
+        }
+        if (!cleaned.failures.empty()) {
+            done.failures << list_failures(cleaned.failures);
         }
     }
-    return failures;
+    return done;
+}
+
+QStringList clean_up_leftovers(const std::vector<WorkLeftover>& leftovers,
+                               fileops::WorkProgress* progress) {
+    const LeftoverCleanUp done = clean_up_interrupted_work(leftovers, progress);
+    return done.kept + done.failures;
 }
 
 } // namespace corvane

@@ -130,6 +130,26 @@ TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
     EXPECT_TRUE(fs::is_empty(disk / "game/mods"));
 }
 
+// A dropped folder whose own name, or any name inside, is one of Corvane's work
+// names is refused before anything is written, naming it.
+TEST(FolderInstall, RefusesCorvanesOwnWorkNames) {
+    TempTree disk;
+    disk.make_dir("game/mods");
+    disk.write_file(".corvane-install-1a2b/mod.txt", "{}");
+    disk.write_file("Mod/mod.txt", "{}");
+    disk.write_file("Mod/.corvane-work/move-1/job", "corvane-job 1");
+    const TreeSignature before = signature_of(disk / "game");
+    for (const auto& [folder, named] : {std::pair{".corvane-install-1a2b", ".corvane-install-1a2b"},
+                                        std::pair{"Mod", ".corvane-work"}}) {
+        const ArchiveInstall done = install_folder(disk / folder, disk / "game");
+        ASSERT_TRUE(done.failure) << folder;
+        EXPECT_TRUE(
+            done.failure->startsWith(QString(named) + " has a name starting with .corvane-"))
+            << done.failure->toStdString();
+        EXPECT_EQ(signature_of(disk / "game"), before);
+    }
+}
+
 // The entries and their contents, without the times of folders, which an install
 // that was taken back has changed by making and removing its own folder.
 TreeSignature contents_of(const fs::path& root) {
@@ -200,7 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   {file("Other/mod.txt", "mine")},
                                   ArchiveFormat::Zip,
                                   "already exists"},
-                      HostileCase{"an empty archive", {}, ArchiveFormat::Zip, "no files"}),
+                      HostileCase{"an empty archive", {}, ArchiveFormat::Zip, "no files"},
+                      // A job planted for the next refresh's recovery to act on.
+                      HostileCase{"a work folder as the top folder",
+                                  {file(".corvane-work/mod.txt"),
+                                   file(".corvane-work/move-1/job",
+                                        "corvane-job 1\nmove\n/nowhere/X\n/tmp/evil\nend\n"),
+                                   file(".corvane-work/move-1/copy/evil.txt"),
+                                   folder(".corvane-work/move-1/original/")},
+                                  ArchiveFormat::Zip,
+                                  ".corvane-work/mod.txt has a name starting with .corvane-"},
+                      HostileCase{"an install folder as the top folder",
+                                  {file(".corvane-install-x/unpacked/mod.txt")},
+                                  ArchiveFormat::TarGz,
+                                  ".corvane-install-x/unpacked/mod.txt has a name starting with"},
+                      HostileCase{"a work folder deep inside, in other case",
+                                  {file("M/mod.txt"), file("M/lua/.Corvane-Work/job")},
+                                  ArchiveFormat::SevenZip,
+                                  "M/lua/.Corvane-Work/job has a name starting with .corvane-"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {

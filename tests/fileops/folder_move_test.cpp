@@ -146,6 +146,26 @@ TEST(MoveProgress, AStoppedCopyIsTakenBackAndTheModStaysWhole) {
     }
 }
 
+// A work folder someone made a link to elsewhere is never entered: the copy is not
+// built (nor the original set aside) wherever the link leads.
+TEST(MoveThroughWork, RefusesAWorkFolderThatIsALink) {
+    Scratch disk;
+    const fs::path source = disk / "game/mods/Sample Mod";
+    make_sample_mod(source);
+    make_folders(disk / "game/mods_disabled");
+    make_folders(disk / "elsewhere");
+    ASSERT_TRUE(make_folder_link(disk / "elsewhere", disk / "game/.corvane-work"));
+    const Signature before = signature_of(source);
+
+    const FolderMove move = move_folder(source, disk / "game/mods_disabled/Sample Mod", refused);
+
+    EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+    ASSERT_FALSE(move.failures.empty());
+    EXPECT_EQ(move.failures.front().error, FileErrc::link_refused);
+    EXPECT_EQ(signature_of(source), before);
+    EXPECT_TRUE(fs::is_empty(disk / "elsewhere"));
+}
+
 TEST(MoveAcrossFileSystems, CopiesThenRemovesTheSource) {
     const auto other = other_file_system();
     if (!other) {

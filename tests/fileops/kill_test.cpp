@@ -1,5 +1,9 @@
 #include "fileops/device_id.h"
+#include "fileops/folder_deletion.h"
+#include "fileops/job_record.h"
+#include "fileops/work_clean_up.h"
 #include "fileops/work_folders.h"
+#include "fileops/work_job.h"
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
 #include "support/kill_child.h"
@@ -20,7 +24,9 @@ struct Game {
     fs::path enabled = disk / "game/mods";
     fs::path disabled = disk / "game/mods_disabled";
 
-    explicit Game(const std::optional<fs::path>& other) {
+    explicit Game(const std::optional<fs::path>& other,
+                  const fs::path& base = fs::temp_directory_path())
+        : disk(base) {
         make_folders(enabled);
         if (other) {
             far = std::make_unique<Scratch>(*other);
@@ -30,6 +36,8 @@ struct Game {
             make_folders(disabled);
         }
     }
+
+    std::vector<fs::path> mod_folders() const { return {enabled, disabled}; }
 
     std::vector<fs::path> work_folders() const {
         return {disk / "game" / kWorkFolderName, enabled / kWorkFolderName,
@@ -135,13 +143,13 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
         const auto loaded = loaded_mods(game.enabled);
         EXPECT_LE(loaded.size(), 1u) << "the game loads something besides the mod";
 
-        const WorkRecovery recovery = recover_work(game.work_folders());
+        const WorkRecovery recovery = recover_work(game.mod_folders());
         EXPECT_TRUE(recovery.failures.empty());
         EXPECT_EQ(recovery.finished.empty(), shown)
             << "only a move between its renames is finished";
         ASSERT_TRUE(whole_in_one(source, target, mod)) << "after the recovery";
         for (const WorkLeftover& leftover : recovery.leftovers) {
-            EXPECT_TRUE(clean_up_work(leftover.folder).empty());
+            EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());
         }
         EXPECT_TRUE(game.no_work_left());
         ASSERT_TRUE(whole_in_one(source, target, mod)) << "after the clean-up";
@@ -181,13 +189,13 @@ TEST(KilledDeletion, LeavesTheModWholeOrGone) {
         }
         EXPECT_LE(loaded_mods(game.enabled).size(), 1u);
 
-        const WorkRecovery recovery = recover_work(game.work_folders());
+        const WorkRecovery recovery = recover_work(game.mod_folders());
         EXPECT_TRUE(recovery.failures.empty());
         EXPECT_TRUE(recovery.finished.empty());
         for (const WorkLeftover& leftover : recovery.leftovers) {
             EXPECT_EQ(leftover.kind, WorkLeftover::Kind::original_of_deletion);
             EXPECT_FALSE(entry_exists(mod));
-            EXPECT_TRUE(clean_up_work(leftover.folder).empty());
+            EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());
         }
         EXPECT_TRUE(game.no_work_left());
         if (!killed) {
@@ -197,6 +205,74 @@ TEST(KilledDeletion, LeavesTheModWholeOrGone) {
     }
     EXPECT_GT(step, 10u);
 }
+
+// What a move that disabled `Sample Mod` leaves when killed after its copy was put in
+// place and before its original was renamed to be taken apart: the whole original,
+// set aside in a job that recovery reports and leaves for Clean Up.
+fs::path move_cut_after_placing_its_copy(const Game& game) {
+    const fs::path job = game.disk / "game" / kWorkFolderName / "move-1";
+    // In the order a move makes them: the record first, then the original set aside
+    // (which many file systems then list before the record).
+    write_file(job / kRecordName,
+               JobRecord{JobRecord::Kind::move, fs::absolute(game.enabled / "Sample Mod"),
+                         fs::absolute(game.disabled / "Sample Mod")}
+                   .to_text(fs::absolute(job)));
+    make_sample_mod(game.enabled / "Sample Mod");
+    fs::rename(game.enabled / "Sample Mod", job / kOriginal);
+    make_sample_mod(game.disabled / "Sample Mod");
+    return job;
+}
+
+// Killed at any step, Clean Up never lets a half mod reach the game: not at once, and
+// not after the moved mod is deleted and the next refresh recovers what is left (a
+// record that outlived half of the original it names must never put that back).
+// On the temporary folder's file system and on another (tmpfs on Linux), since which
+// of a job's entries a removal meets first depends on the file system.
+class KilledCleanUp : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledCleanUp, NeverBringsBackHalfAMod) {
+    const auto other = other_file_system();
+    if (GetParam() && !other) {
+        GTEST_SKIP() << "no second file system";
+    }
+    std::uint64_t step = 1;
+    for (;; ++step) {
+        Game game(std::nullopt, GetParam() ? *other : fs::temp_directory_path());
+        const fs::path job = move_cut_after_placing_its_copy(game);
+        const Signature original = signature_of(job / kOriginal);
+        const Signature moved = signature_of(game.disabled / "Sample Mod");
+        const auto only_whole_loaded = [&] {
+            for (const std::string& name : loaded_mods(game.enabled)) {
+                ASSERT_EQ(signature_of(game.enabled / name), original)
+                    << "the game loads half a mod: " << name;
+            }
+        };
+        const bool killed = killed_at_step(step, KilledWork::clean_up, job, game.disk / "game");
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        only_whole_loaded();
+        ASSERT_EQ(signature_of(game.disabled / "Sample Mod"), moved);
+
+        ASSERT_TRUE(delete_folder(game.disabled / "Sample Mod").empty());
+        const WorkRecovery recovery = recover_work(game.mod_folders());
+        EXPECT_TRUE(recovery.failures.empty());
+        only_whole_loaded();
+        for (const WorkLeftover& leftover : recovery.leftovers) {
+            EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());
+        }
+        EXPECT_TRUE(game.no_work_left());
+        only_whole_loaded();
+        if (!killed) {
+            break;
+        }
+    }
+    EXPECT_GT(step, 10u) << "too few steps counted to show anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, KilledCleanUp, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "on_another_file_system"
+                                                           : "in_the_temporary_folder");
+                         });
 
 } // namespace
 } // namespace corvane::fileops::testing

@@ -218,14 +218,15 @@ TEST(ReadOnlyGame, InterruptedMoveIsReportedAndLeftAsItIs) {
     const fs::path job = game / kWorkFolderName / "move-1";
     make_sample_mod(job / kOriginal);
     make_sample_mod(job / kCompleteCopy);
+    make_folders(game / "mods");
     make_folders(game / "mods_disabled");
     write_file(job / kRecordName,
                JobRecord{JobRecord::Kind::move, game / "mods/Sample", game / "mods_disabled/Sample"}
-                   .to_text());
+                   .to_text(job));
     ASSERT_EQ(::mount(nullptr, game.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     const Signature before = signature_of(game);
 
-    const WorkRecovery recovery = recover_work({game / kWorkFolderName});
+    const WorkRecovery recovery = recover_work({game / "mods", game / "mods_disabled"});
 
     ASSERT_FALSE(recovery.failures.empty());
     EXPECT_EQ(recovery.failures[0].error, std::errc::read_only_file_system);

@@ -2,6 +2,7 @@
 #include "fileops/tree_removal.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
+#include "support/stopping_progress.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -158,6 +159,45 @@ TEST(RemoveTree, RefusesWhatIsNotAFolder) {
     EXPECT_FALSE(remove_tree(disk / "file").empty());
     EXPECT_TRUE(entry_exists(disk / "file"));
     EXPECT_FALSE(remove_tree(disk / "missing").empty());
+}
+
+std::size_t files_in(const fs::path& folder) {
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    return files;
+}
+
+// An install in another window renames the folder this removal is in into place: the
+// removal stops before the next folder, and the mod where it now is keeps all but the
+// files of the one folder the removal was in.
+TEST(RemoveTree, StopsWhenItsFolderIsRenamedAwayUnderIt) {
+    Scratch disk;
+    const fs::path holder = disk / "mods/.corvane-install-1";
+    write_file(holder / "unpacked/mod.txt", "{}");
+    for (int i = 0; i < 60; ++i) {
+        write_file(holder / "unpacked" / std::to_string(i % 6) / std::to_string(i), "x");
+    }
+    const fs::path placed = disk / "mods/BigMod";
+    std::error_code renamed = make_error_code(std::errc::operation_canceled);
+    StoppingProgress watch(UINT64_MAX, [&] {
+        if (renamed == std::errc::operation_canceled) {
+            fs::rename(holder / "unpacked", placed, renamed);
+        }
+    });
+
+    const FileFailures failures = remove_tree(holder, ReadOnlyFolders::Fail, &watch);
+
+    if (renamed) {
+        GTEST_SKIP() << "this system cannot rename a folder being listed: " << renamed.message();
+    }
+    EXPECT_GE(files_in(placed), 61u - 10u) << "the removal went on in the folder's new place";
+    bool stopped = false;
+    for (const FileFailure& failure : failures) {
+        stopped = stopped || failure.error == FileErrc::moved_away;
+    }
+    EXPECT_TRUE(stopped);
 }
 
 } // namespace

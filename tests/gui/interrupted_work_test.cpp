@@ -24,7 +24,7 @@ void leave_interrupted_work(const fs::path& game) {
     const fileops::JobRecord record{fileops::JobRecord::Kind::move,
                                     fs::absolute(game / "mods/Alpha"),
                                     fs::absolute(game / "mods_disabled/Alpha")};
-    std::ofstream(job / fileops::kRecordName) << record.to_text();
+    std::ofstream(job / fileops::kRecordName) << record.to_text(fs::absolute(job));
     fs::create_directories(game / "mods/.corvane-install-1a2b/Half");
 }
 
@@ -54,7 +54,9 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Clean up");
     EXPECT_TRUE(h.dialogs.shown[0].text.startsWith(
-        "Remove what interrupted work left behind?\n\nWhat is left of Alpha after it moved to "));
+        "Remove what interrupted work left behind?\n\nThe whole original of Alpha, set aside by a "
+        "move to "))
+        << h.dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(fs::exists(disk / "game/mods/.corvane-install-1a2b"));
 
     h.dialogs.yes_no_answers = {true};

@@ -78,6 +78,9 @@ private:
         mount_ = mount_identity(top.get());
         for (int pass = 1; top && enter(std::move(top), name, 0, pass); ++pass) {
             walk();
+            if (moved_away_) {
+                return;
+            }
             file_step();
             if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
                 return;
@@ -120,7 +123,31 @@ private:
         if (stack_.size() - first_open_ > kOpenLevels) {
             stack_[first_open_++].fd.reset();
         }
-        return true;
+        return still_in_place();
+    }
+
+    // Whether the levels the walk is in are still where it found them: the top at its
+    // path, and each level (whose folder above is open) under its name there. One that
+    // was renamed away (an install that renamed its folder into place, another window
+    // at work) is another's now: the walk stops and removes nothing more.
+    bool still_in_place() {
+        struct stat st {};
+        bool in_place = ::lstat(top_.c_str(), &st) == 0 && same(st, stack_.front().identity);
+        for (std::size_t i = first_open_ + 1; in_place && i < stack_.size(); ++i) {
+            in_place = ::fstatat(stack_[i - 1].fd.get(), stack_[i].name.c_str(), &st,
+                                 AT_SYMLINK_NOFOLLOW) == 0 &&
+                       same(st, stack_[i].identity);
+        }
+        if (!in_place) {
+            failures_.push_back({make_error_code(FileErrc::moved_away), path_of()});
+            stack_.clear();
+            moved_away_ = true;
+        }
+        return in_place;
+    }
+
+    static bool same(const struct stat& st, const FolderIdentity& identity) {
+        return st.st_dev == identity.device && st.st_ino == identity.inode;
     }
 
     void walk() {
@@ -210,6 +237,9 @@ private:
             first_open_ = stack_.size() - 1;
         }
         finished.fd.reset();
+        if (!still_in_place()) {
+            return;
+        }
         if (unlink_at(parent.fd.get(), finished.name, AT_REMOVEDIR) == 0) {
             return;
         }
@@ -274,6 +304,7 @@ private:
     std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     std::vector<Level> stack_;
     std::size_t first_open_ = 0; // levels below this index have let go of their folder
+    bool moved_away_ = false;
     FileFailures failures_;
 };
 

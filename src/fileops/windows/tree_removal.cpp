@@ -2,9 +2,11 @@
 
 #include "fileops/tree_removal.h"
 
+#include "fileops/folder_id.h"
 #include "fileops/path_checks.h"
 #include "fileops/windows/entry_removal.h"
 #include "fileops/windows/entry_state.h"
+#include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/win_path.h"
 
@@ -15,6 +17,18 @@ namespace corvane::fileops {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The identity of the folder at the long path `path` itself, never of what a reparse
+// point there leads to; nothing when it cannot be opened.
+std::optional<FolderId> entry_id(const std::wstring& path) {
+    const windows::FileHandle entry = windows::open_entry(path, FILE_READ_ATTRIBUTES);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!entry || !::GetFileInformationByHandle(entry.get(), &info)) {
+        return std::nullopt;
+    }
+    return FolderId{info.dwVolumeSerialNumber,
+                    (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
 
 // Walks the tree with its own stack; a reparse point (link, junction) is removed as
 // an entry and never entered, so nothing outside the tree is touched. Folders are
@@ -40,7 +54,7 @@ public:
         } else if (!(top.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             fail({ERROR_DIRECTORY, std::system_category()}, top_);
         } else {
-            stack_.push_back({windows::FolderListing(top_), top_, 0, 1});
+            push(top_, 0, 1);
             walk();
         }
         return std::move(failures_);
@@ -52,7 +66,30 @@ private:
         std::wstring path;
         std::size_t failures_before; // failures reported before the walk entered it
         int pass;                    // how many times this folder has been read
+        std::optional<FolderId> id;  // to tell the folder from one put in its place
     };
+
+    // Enters the folder at `path`, once it is known to be the one met there.
+    void push(const std::wstring& path, std::size_t failures_before, int pass) {
+        std::optional<FolderId> id = entry_id(path);
+        windows::FolderListing listing(path);
+        stack_.push_back({std::move(listing), path, failures_before, pass, id});
+        still_in_place();
+    }
+
+    // Whether the folder the walk is in is still at its path: the walk goes by paths,
+    // so a folder above that was renamed away (an install that renamed its folder into
+    // place, another window at work) would let another folder of that name be emptied
+    // instead. Then the walk stops and removes nothing more.
+    bool still_in_place() {
+        const Level& level = stack_.back();
+        if (!level.id || entry_id(level.path) == level.id) {
+            return true;
+        }
+        fail(make_error_code(FileErrc::moved_away), level.path);
+        stack_.clear();
+        return false;
+    }
 
     static constexpr int kPasses = 3;
 
@@ -67,6 +104,9 @@ private:
             if (level.listing.error()) {
                 fail(level.listing.error(), level.path);
             }
+            if (!still_in_place()) {
+                return;
+            }
             std::wstring finished = std::move(level.path);
             const std::size_t failures_before = level.failures_before;
             const int pass = level.pass;
@@ -78,8 +118,7 @@ private:
             // are removed: a folder found not empty for no failure inside it is read
             // again a few times. One left full by a failure inside says nothing new.
             if (error && not_empty && !inside_failed && pass < kPasses) {
-                stack_.push_back(
-                    {windows::FolderListing(finished), finished, failures_before, pass + 1});
+                push(finished, failures_before, pass + 1);
             } else if (error && !(not_empty && inside_failed)) {
                 fail(error, finished);
             }
@@ -94,7 +133,7 @@ private:
             return;
         }
         if (windows::is_real_folder(entry)) {
-            stack_.push_back({windows::FolderListing(path), path, failures_.size(), 1});
+            push(path, failures_.size(), 1);
             return;
         }
         const bool link = windows::is_link(entry);

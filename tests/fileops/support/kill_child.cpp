@@ -3,6 +3,7 @@
 #include "fileops/file_steps.h"
 #include "fileops/folder_deletion.h"
 #include "fileops/folder_move.h"
+#include "fileops/work_clean_up.h"
 
 namespace corvane::fileops::testing {
 
@@ -22,6 +23,9 @@ void run_killed_work(std::uint64_t step, KilledWork work, const fs::path& source
         break;
     case KilledWork::deletion:
         delete_folder(source);
+        break;
+    case KilledWork::clean_up:
+        clean_up_work(source, {target / "mods", target / "mods_disabled"});
         break;
     }
     stop_at_file_step(0, nullptr);

@@ -9,6 +9,8 @@ enum class KilledWork {
     move,         // move_folder as Corvane calls it
     move_by_copy, // move_folder with a rename that always fails, as across drives
     deletion,     // delete_folder
+    clean_up,     // clean_up_work of `source`, for the mod folders `target`/mods and
+                  // `target`/mods_disabled of the game folder `target`
 };
 
 // Runs `work` on `source` (and `target`) in a child process that is killed, as a task

@@ -1,0 +1,86 @@
+#include "fileops/found_job.h"
+
+#include "fileops/held_record.h"
+#include "fileops/link_move.h"
+#include "fileops/work_job.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTemporaryRecord = fs::path(kRecordName).concat(".tmp");
+
+std::optional<JobRecord> read_record(const fs::path& job_folder) {
+    const fs::path path = job_folder / kRecordName;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    return file ? JobRecord::from_text(text, job_folder) : std::nullopt;
+}
+
+bool trusted(const JobRecord& record, const fs::path& job_folder, const TrustedPlaces& places) {
+    if (!places.holds(record.source, job_folder)) {
+        return false;
+    }
+    return record.kind == JobRecord::Kind::deletion ? record.target.empty()
+                                                    : places.holds(record.target, job_folder);
+}
+
+} // namespace
+
+FoundJob FoundJob::read(const fs::path& folder, const TrustedPlaces& places) {
+    FoundJob job{folder, read_record(folder)};
+    if (job.record && !trusted(*job.record, folder, places)) {
+        job.record.reset();
+    }
+    return job;
+}
+
+bool entry_at(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool real_folder_at(const fs::path& path) {
+    std::error_code error;
+    return !is_link(path, error) && !error && fs::is_directory(fs::symlink_status(path, error));
+}
+
+bool is_running(const fs::path& folder) {
+    return HeldRecord::is_held(folder / kRecordName) ||
+           HeldRecord::is_held(folder / kTemporaryRecord);
+}
+
+bool holds_anything(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const fs::path name = entry.path().filename();
+        std::error_code ignored;
+        if ((name != kRecordName && name != kTemporaryRecord) ||
+            !fs::is_regular_file(entry.symlink_status(ignored))) {
+            return true;
+        }
+    }
+    return static_cast<bool>(error);
+}
+
+fs::path whole_in_place(const JobRecord& record) {
+    if (entry_at(record.source)) {
+        return record.source;
+    }
+    if (record.kind == JobRecord::Kind::move && entry_at(record.target)) {
+        return record.target;
+    }
+    return {};
+}
+
+} // namespace corvane::fileops

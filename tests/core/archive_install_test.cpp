@@ -5,6 +5,7 @@
 #include "support/temp_tree.h"
 #include "support/tree_signature.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -20,7 +21,8 @@ using fileops::testing::StoppingProgress;
 // Reads, plans and installs an archive as the window does, the type left as
 // proposed; returns the install, or the refusal as a failure.
 ArchiveInstall install(const fs::path& archive, const fs::path& game,
-                       fileops::WorkProgress* progress = nullptr) {
+                       fileops::WorkProgress* progress = nullptr,
+                       const std::vector<ModLocation>& locations = default_mod_locations()) {
     const auto contents = read_archive_contents(archive);
     if (const auto* failure = std::get_if<QString>(&contents)) {
         return {{}, *failure, false};
@@ -30,8 +32,7 @@ ArchiveInstall install(const fs::path& archive, const fs::path& game,
     if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
         return {{}, QString::fromStdString(refusal->entry + " " + refusal->reason), false};
     }
-    return install_archive(archive, read, std::get<InstallPlan>(plan), game,
-                           default_mod_locations(), progress);
+    return install_archive(archive, read, std::get<InstallPlan>(plan), game, locations, progress);
 }
 
 const std::vector<ArchiveItem> kBltMod = {
@@ -72,19 +73,24 @@ INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,
                          ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
                                            ArchiveFormat::TarGz));
 
+// Each mod lands in its own type's folder whatever the order of the type table.
 TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) {
-    TempTree disk;
-    disk.make_dir("game/mods");
-    make_archive(disk / "pack.zip", ArchiveFormat::Zip,
-                 {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
-                  file("assets/mod_overrides/B/x.texture")});
-    const ArchiveInstall done = install(disk / "pack.zip", disk / "game");
-    ASSERT_FALSE(done.failure) << done.failure->toStdString();
-    EXPECT_EQ(done.installed, std::vector<QString>({"A", "B", "C"}));
-    EXPECT_TRUE(fs::exists(disk / "game/mods/A/mod.txt"));
-    EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
-    EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
-    EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+    std::vector<ModLocation> reordered = default_mod_locations();
+    std::rotate(reordered.begin(), reordered.begin() + 1, reordered.end());
+    for (const auto& locations : {default_mod_locations(), reordered}) {
+        TempTree disk;
+        disk.make_dir("game/mods");
+        make_archive(disk / "pack.zip", ArchiveFormat::Zip,
+                     {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
+                      file("assets/mod_overrides/B/x.texture")});
+        const ArchiveInstall done = install(disk / "pack.zip", disk / "game", nullptr, locations);
+        ASSERT_FALSE(done.failure) << done.failure->toStdString();
+        EXPECT_EQ(done.installed, std::vector<QString>({"A", "B", "C"}));
+        EXPECT_TRUE(fs::exists(disk / "game/mods/A/mod.txt"));
+        EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
+        EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
+        EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+    }
 }
 
 // A folder dropped onto the window is planned, checked and installed as an archive

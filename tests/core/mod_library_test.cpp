@@ -3,6 +3,7 @@
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvane::testing {
@@ -15,7 +16,7 @@ std::vector<std::string> rows_of(const ModListing& listing) {
     std::vector<std::string> rows;
     for (std::size_t id = 0; id < listing.size(); ++id) {
         rows.push_back(native_text(listing.name(id)).toStdString() + " " +
-                       std::to_string(listing.row(id).location) +
+                       std::to_string(static_cast<int>(listing.row(id).type)) +
                        (listing.row(id).enabled ? " enabled" : " disabled"));
     }
     return rows;
@@ -25,11 +26,7 @@ SelectedMod selected(const ModLibrary& library, const std::string& name) {
     const ModListing& listing = library.listing();
     for (std::size_t id = 0; id < listing.size(); ++id) {
         if (native_text(listing.name(id)).toStdString() == name) {
-            return {static_cast<int>(id), native_text(listing.name(id)),
-                    library.mod_locations()[listing.row(id).location].type_name,
-                    listing.row(id).enabled ? QStringLiteral("Enabled")
-                                            : QStringLiteral("Disabled"),
-                    listing.path(id)};
+            return listing.selected(id);
         }
     }
     ADD_FAILURE() << "no mod " << name;
@@ -64,6 +61,30 @@ TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
     EXPECT_TRUE(failure->contains(display_path(game / "assets/mod_overrides")))
         << failure->toStdString();
     EXPECT_EQ(rows_of(library.listing()), (std::vector<std::string>{"One 0 enabled"}));
+}
+
+// The table may list the types in any order: each mod still moves within its own
+// type's pair of folders.
+TEST(ModLibrary, AReorderedTypeTableListsInItsOrderAndMovesEachModWithinItsType) {
+    TempTree game;
+    for (const char* mod : {"mods/Blt", "Maps_disabled/Heist", "assets/mod_overrides/Skin"}) {
+        game.make_dir(mod);
+    }
+    std::vector<ModLocation> reordered = default_mod_locations();
+    std::reverse(reordered.begin(), reordered.end());
+    ModLibrary library(reordered);
+    ASSERT_FALSE(library.refresh(game.root()));
+    EXPECT_EQ(rows_of(library.listing()),
+              (std::vector<std::string>{"Heist 2 disabled", "Skin 1 enabled", "Blt 0 enabled"}));
+
+    const MoveReport disabled = library.move_mods(
+        {selected(library, "Blt"), selected(library, "Skin")}, game.root(), false);
+    const MoveReport enabled = library.move_mods({selected(library, "Heist")}, game.root(), true);
+
+    EXPECT_EQ(disabled.moved + enabled.moved, 3);
+    EXPECT_TRUE(fs::is_directory(game / "mods_disabled/Blt"));
+    EXPECT_TRUE(fs::is_directory(game / "assets/mod_overrides_disabled/Skin"));
+    EXPECT_TRUE(fs::is_directory(game / "Maps/Heist"));
 }
 
 TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {

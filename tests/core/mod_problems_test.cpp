@@ -32,8 +32,7 @@ std::map<std::string, std::string> problems_in(const fs::path& game) {
     ModLibrary library;
     EXPECT_FALSE(library.refresh(game));
     const std::atomic<bool> cancelled{false};
-    const std::vector<ModProblem> problems =
-        find_problems(library.listing(), library.mod_locations(), cancelled);
+    const std::vector<ModProblem> problems = find_problems(library.listing(), cancelled);
     EXPECT_EQ(problems.size(), library.listing().size());
     std::map<std::string, std::string> out;
     for (std::size_t id = 0; id < problems.size(); ++id) {
@@ -103,8 +102,7 @@ TEST(ModProblems, StopsEarlyOnceCancelled) {
     ModLibrary library;
     ASSERT_FALSE(library.refresh(game.root()));
     const std::atomic<bool> cancelled{true};
-    const std::vector<ModProblem> problems =
-        find_problems(library.listing(), library.mod_locations(), cancelled);
+    const std::vector<ModProblem> problems = find_problems(library.listing(), cancelled);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, ProblemKind::None) << "nothing was read";
 }

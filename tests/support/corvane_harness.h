@@ -31,6 +31,7 @@ public:
     explicit CorvaneHarness(std::filesystem::path home = {}) {
         platform.home = home.empty() ? empty_home.root() : home;
         app = std::make_unique<Corvane>(&window, dialogs, platform);
+        app->start();
     }
 
     template <typename Widget> Widget* find(const char* object_name) {

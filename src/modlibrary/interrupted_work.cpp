@@ -32,33 +32,6 @@ std::vector<fs::path> work_folders(const fs::path& game_dir,
     return folders;
 }
 
-QString name_of(const fileops::WorkLeftover& leftover) {
-    return path_to_text(leftover.source.filename());
-}
-
-QString words_for(const fileops::WorkLeftover& leftover) {
-    using Kind = fileops::WorkLeftover::Kind;
-    switch (leftover.kind) {
-    case Kind::unfinished_copy:
-        return QStringLiteral("An unfinished copy of %1, which is whole at %2")
-            .arg(name_of(leftover), display_path(leftover.source));
-    case Kind::copy_beside_source:
-        return QStringLiteral("A copy of %1, which is whole at %2")
-            .arg(name_of(leftover), display_path(leftover.source));
-    case Kind::copy_not_placed:
-        return QStringLiteral("A complete copy of %1 that could not be put at %2")
-            .arg(name_of(leftover), display_path(leftover.target));
-    case Kind::original_after_move:
-        return QStringLiteral("What is left of %1 after it moved to %2")
-            .arg(name_of(leftover), display_path(leftover.target));
-    case Kind::original_of_deletion:
-        return QStringLiteral("What is left of %1, which was being deleted").arg(name_of(leftover));
-    case Kind::unknown:
-        break;
-    }
-    return QStringLiteral("Something left by interrupted work");
-}
-
 } // namespace
 
 void add_unfinished_installs(const std::vector<fs::path>& work_entries, InterruptedWork& work) {
@@ -79,7 +52,7 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     work.finished = static_cast<int>(recovery.finished.size());
     work.restored = static_cast<int>(recovery.restored.size());
     for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
-        work.leftovers.push_back({words_for(leftover), leftover.folder});
+        work.leftovers.push_back({describe_leftover(leftover), leftover.folder});
     }
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);

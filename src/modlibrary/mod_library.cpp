@@ -5,7 +5,7 @@
 #include "modlibrary/folder_size.h"
 #include "modlibrary/mod_folders.h"
 #include "modlibrary/mod_scan.h"
-#include "modlibrary/tree_removal.h"
+#include "modlibrary/mod_deletion.h"
 #include "paths/path_text.h"
 
 namespace corvane {
@@ -127,7 +127,7 @@ DeleteReport ModLibrary::delete_mods(const std::vector<SelectedMod>& mods,
             progress->begin(QStringLiteral("Deleting %1").arg(mod.name).toStdString(),
                             size_of(mod.path));
         }
-        if (auto failure = remove_tree(mod.path, progress)) {
+        if (auto failure = delete_mod_folder(mod.path, progress)) {
             report.failed.push_back({mod.name, std::move(*failure)});
             if (on_failure) {
                 on_failure(report.failed.back());

@@ -1,6 +1,6 @@
 #include "fileops/no_replace_rename.h"
 #include "modlibrary/folder_move.h"
-#include "modlibrary/tree_removal.h"
+#include "modlibrary/mod_deletion.h"
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
 #include "support/tree_signature.h"
@@ -236,7 +236,7 @@ TEST(MoveDeepTree, CopiesAndRemovesTreesDeeperThanAPathCanName) {
     EXPECT_FALSE(failure) << failure->toStdString();
     EXPECT_FALSE(fs::exists(disk / "game/mods/Deep"));
     EXPECT_EQ(read_deep_leaf(disk / "game/mods_disabled/Deep", kDepth), "bottom");
-    EXPECT_FALSE(remove_tree(disk / "game/mods_disabled/Deep"));
+    EXPECT_FALSE(delete_mod_folder(disk / "game/mods_disabled/Deep"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "modlibrary/tree_removal.h"
+#include "modlibrary/mod_deletion.h"
 #include "paths/path_text.h"
 #include "support/temp_tree.h"
 #include "support/tree_signature.h"
@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RemoveTree, RemovesLinksInsideButNeverWhatTheyPointTo) {
+TEST(ModDeletion, RemovesLinksInsideButNeverWhatTheyPointTo) {
     TempTree disk;
     const fs::path mod = disk / "game/mods/Sample";
     make_sample_mod(mod, disk / "outside");
@@ -19,19 +19,19 @@ TEST(RemoveTree, RemovesLinksInsideButNeverWhatTheyPointTo) {
     fs::permissions(mod / "locked", fs::perms::owner_all, fs::perm_options::add);
     const TreeSignature outside_before = signature_of(disk / "outside");
 
-    EXPECT_FALSE(remove_tree(mod));
+    EXPECT_FALSE(delete_mod_folder(mod));
     EXPECT_FALSE(fs::exists(fs::symlink_status(mod)));
     EXPECT_EQ(signature_of(disk / "outside"), outside_before);
     EXPECT_TRUE(fs::exists(disk / "game/mods"));
 }
 
-TEST(RemoveTree, RefusesAModThatIsItselfALink) {
+TEST(ModDeletion, RefusesAModThatIsItselfALink) {
     TempTree disk;
     const fs::path real = disk / "elsewhere/Real";
     const fs::path link = disk / "game/mods/Link";
     make_link_mod(real, link, "keep.txt", "keep");
 
-    const auto failure = remove_tree(link);
+    const auto failure = delete_mod_folder(link);
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->contains(display_path(link))) << failure->toStdString();
     EXPECT_TRUE(fs::is_symlink(link));
@@ -40,14 +40,14 @@ TEST(RemoveTree, RefusesAModThatIsItselfALink) {
 
 // What cannot be removed is named and kept in the work folder, where the game does
 // not load it as half a mod.
-TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
+TEST(ModDeletion, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
     TempTree disk;
     const fs::path mod = disk / "game/mods/Sample";
     make_sample_mod(mod, disk / "outside");
     if (!set_immutable(mod / "lua" / "main.lua", true)) {
         GTEST_SKIP() << "this file system cannot mark files immutable";
     }
-    const auto failure = remove_tree(mod);
+    const auto failure = delete_mod_folder(mod);
     const std::vector<fs::path> left = files_named(disk / "game", "main.lua");
     for (const fs::path& file : left) {
         set_immutable(file, false);
@@ -62,15 +62,15 @@ TEST(RemoveTree, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
         << "the rest is still removed";
 }
 
-TEST(RemoveTree, RefusesWhatIsNotAFolderAndHandlesDeepTrees) {
+TEST(ModDeletion, RefusesWhatIsNotAFolderAndHandlesDeepTrees) {
     TempTree disk;
     const fs::path file = disk.write_file("file", "x");
-    EXPECT_TRUE(remove_tree(file));
+    EXPECT_TRUE(delete_mod_folder(file));
     EXPECT_TRUE(fs::exists(file));
-    EXPECT_TRUE(remove_tree(disk / "missing"));
+    EXPECT_TRUE(delete_mod_folder(disk / "missing"));
 
     ASSERT_FALSE(make_deep_tree(disk / "Deep", 5000).empty());
-    EXPECT_FALSE(remove_tree(disk / "Deep"));
+    EXPECT_FALSE(delete_mod_folder(disk / "Deep"));
     EXPECT_FALSE(fs::exists(disk / "Deep"));
 }
 

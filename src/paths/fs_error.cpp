@@ -1,6 +1,7 @@
 #include "paths/fs_error.h"
 
 #include "paths/path_text.h"
+#include "paths/system_words.h"
 
 #include <QStringList>
 
@@ -13,12 +14,9 @@ namespace {
 constexpr qsizetype kFailuresShown = 10;
 
 QString system_message(const std::error_code& error) {
-#ifdef Q_OS_WIN
-    // Win32 error numbers, worded by the system in the user's language.
-    if (error.category() == std::system_category()) {
-        return qt_error_string(error.value());
+    if (const auto words = system_words(error)) {
+        return QString::fromStdWString(*words);
     }
-#endif
     return QString::fromLocal8Bit(error.message());
 }
 

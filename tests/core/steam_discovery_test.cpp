@@ -148,22 +148,37 @@ TEST(GetSteamLibraries, ReturnsTheRootAndTheListedLibrariesThatExist) {
     const fs::path odd = disk.make_dir("back\\slash");
     disk.write_file("Steam/steamapps/libraryfolders.vdf",
                     library_list({root, second, odd, disk / "not there"}));
-    EXPECT_EQ(get_steam_libraries(root), (std::vector<fs::path>{root, second, odd}));
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root),
+              (std::vector<fs::path>{root, second, odd}));
+}
+
+// Libraries are told apart by the rules of the system played, not of the one the
+// test runs on: on Windows a different letter case or a trailing separator names
+// the same folder.
+TEST(GetSteamLibraries, DropDuplicatesAsThePlayedSystemComparesPaths) {
+    TempTree disk;
+    const fs::path root = disk.make_dir("Steam");
+    const fs::path upper = disk.make_dir("STEAM");
+    disk.write_file("Steam/steamapps/libraryfolders.vdf",
+                    library_list({root, upper, disk.root() / "Steam/"}));
+    EXPECT_EQ(get_steam_libraries(OsFamily::Windows, root), std::vector<fs::path>{root});
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), (std::vector<fs::path>{root, upper}));
 }
 
 TEST(GetSteamLibraries, MissingUnreadableOrDamagedListsNarrowTheResult) {
     TempTree disk;
     const fs::path root = disk.make_dir("Steam");
-    EXPECT_EQ(get_steam_libraries(root), std::vector<fs::path>{root}) << "no list";
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), std::vector<fs::path>{root}) << "no list";
 
     disk.make_dir("Steam/steamapps/libraryfolders.vdf");
-    EXPECT_EQ(get_steam_libraries(root), std::vector<fs::path>{root}) << "a folder, not a file";
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), std::vector<fs::path>{root})
+        << "a folder, not a file";
     fs::remove(root / "steamapps/libraryfolders.vdf");
 
     const fs::path library = disk.make_dir("Lib");
     disk.write_file("Steam/steamapps/libraryfolders.vdf",
                     "\"path\" \"" + disk.root().string() + "/L\xff\xfeib\"");
-    EXPECT_EQ(get_steam_libraries(root), (std::vector<fs::path>{root, library}))
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), (std::vector<fs::path>{root, library}))
         << "invalid bytes are dropped";
 }
 

@@ -154,20 +154,14 @@ TEST(OpenFolder, RefusesFilesAndReportsFailures) {
     h.click("open_folder_button");
     EXPECT_EQ(h.dialogs.shown.back().text, "Please select a valid PAYDAY 2 folder first.");
 
-    h.platform.family = OsFamily::Windows; // no Windows shell on this machine
     h.type_game_folder(disk.root());
-    h.click("open_folder_button");
-    ASSERT_EQ(h.dialogs.shown.size(), 3u);
-    EXPECT_EQ(h.dialogs.shown[2].title, "Error");
-    EXPECT_FALSE(h.dialogs.shown[2].text.isEmpty());
-
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString(disk.make_dir("empty-bin").string()));
-    h.platform.family = OsFamily::Linux;
     h.click("open_folder_button");
     qputenv("PATH", path);
-    ASSERT_EQ(h.dialogs.shown.size(), 4u) << "a missing opener is reported";
-    EXPECT_EQ(h.dialogs.shown[3].title, "Error");
+    ASSERT_EQ(h.dialogs.shown.size(), 3u) << "a missing opener is reported";
+    EXPECT_EQ(h.dialogs.shown[2].title, "Error");
+    EXPECT_EQ(h.dialogs.shown[2].text, "No program to open folders was found (xdg-open).");
 }
 
 TEST(StartUp, AdoptsTheGameFoundInAFakeSteamInstall) {

@@ -2,8 +2,7 @@
 #include "modinstall/archive_install.h"
 #include "modinstall/folder_contents.h"
 #include "support/archive_maker.h"
-#include "support/temp_tree.h"
-#include "support/tree_signature.h"
+#include "support/file_kit.h"
 
 #include <algorithm>
 #include <fstream>
@@ -46,7 +45,7 @@ const std::vector<ArchiveItem> kBltMod = {
 class ArchiveInstallFormats : public ::testing::TestWithParam<ArchiveFormat> {};
 
 TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "Cool Mod.arc", GetParam(), kBltMod);
     const fs::path working_folder = fs::current_path();
@@ -78,7 +77,7 @@ TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) 
     std::vector<ModLocation> reordered = default_mod_locations();
     std::rotate(reordered.begin(), reordered.begin() + 1, reordered.end());
     for (const auto& locations : {default_mod_locations(), reordered}) {
-        TempTree disk;
+        Scratch disk;
         disk.make_dir("game/mods");
         make_archive(disk / "pack.zip", ArchiveFormat::Zip,
                      {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
@@ -110,12 +109,12 @@ ArchiveInstall install_folder(const fs::path& folder, const fs::path& game) {
 }
 
 TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     disk.write_file("Cool Mod v1.2/mod.txt", "{}");
     disk.write_file("Cool Mod v1.2/lua/main.lua", "x");
     fs::create_symlink("main.lua", disk / "Cool Mod v1.2/lua/same.lua");
-    const TreeSignature before = signature_of(disk / "Cool Mod v1.2");
+    const Signature before = signature_of(disk / "Cool Mod v1.2");
 
     const ArchiveInstall done = install_folder(disk / "Cool Mod v1.2", disk / "game");
 
@@ -126,7 +125,7 @@ TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
 }
 
 TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     disk.write_file("Mod/mod.txt", "{}");
     fs::create_directory_symlink("../game", disk / "Mod/game");
@@ -138,11 +137,11 @@ TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
 
 // The entries and their contents, without the times of folders, which an install
 // that was taken back has changed by making and removing its own folder.
-TreeSignature contents_of(const fs::path& root) {
-    TreeSignature signature = signature_of(root);
+Signature contents_of(const fs::path& root) {
+    Signature signature = signature_of(root);
     for (auto& [path, description] : signature) {
-        if (description.starts_with("dir")) {
-            description = "dir";
+        if (description.starts_with("folder")) {
+            description = "folder";
         }
     }
     return signature;
@@ -162,11 +161,11 @@ class HostileArchives : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileArchives, AreRefusedWithNothingWritten) {
     const HostileCase& c = GetParam();
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/Other/mod.txt", "theirs");
     disk.make_dir("game/keep");
     make_archive(disk / "bad.arc", c.format, c.items);
-    const TreeSignature before = signature_of(disk.root());
+    const Signature before = signature_of(disk.root());
 
     const ArchiveInstall done = install(disk / "bad.arc", disk / "game");
 
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "linked.tar.gz", ArchiveFormat::TarGz,
                  {file("M/mod.txt"),
@@ -225,7 +224,7 @@ TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
 // The archive is read twice, once to plan and once to unpack; one swapped in between
 // (by a download finishing, or on purpose) must not be unpacked on the first's plan.
 TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     const fs::path archive = disk / "mod.tar.gz";
     // The same names and sizes; only what one entry is has changed.
@@ -244,7 +243,7 @@ TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked)
 }
 
 TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     std::string noise(200'000, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) {
@@ -254,7 +253,7 @@ TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
         make_archive(disk / "cut.arc", format,
                      {file("M/mod.txt"), file("M/a.bin", noise), file("M/b.bin", noise)});
         fs::resize_file(disk / "cut.arc", fs::file_size(disk / "cut.arc") / 2);
-        const TreeSignature before = contents_of(disk / "game");
+        const Signature before = contents_of(disk / "game");
         const ArchiveInstall done = install(disk / "cut.arc", disk / "game");
         EXPECT_TRUE(done.failure) << "a damaged archive is never reported as installed";
         EXPECT_EQ(contents_of(disk / "game"), before);
@@ -262,14 +261,14 @@ TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
 }
 
 TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     std::vector<ArchiveItem> items = {file("M/mod.txt")};
     for (int i = 0; i < 50; ++i) {
         items.push_back(file("M/f" + std::to_string(i), "data"));
     }
     make_archive(disk / "big.zip", ArchiveFormat::Zip, items);
-    const TreeSignature before = contents_of(disk / "game");
+    const Signature before = contents_of(disk / "game");
     StoppingProgress stop_after(20);
 
     const ArchiveInstall done = install(disk / "big.zip", disk / "game", &stop_after);
@@ -285,7 +284,7 @@ TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
 // archive is unpacked (and after a kill at that moment), no folder there may hold
 // the loader's file of a mod that is not complete.
 TEST(ArchiveInstall, NoHalfUnpackedModIsLoadableWhileItIsUnpacked) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "Cool Mod.zip", ArchiveFormat::Zip, kBltMod);
     std::vector<std::string> loadable_while_unpacking;
@@ -307,10 +306,10 @@ TEST(ArchiveInstall, NoHalfUnpackedModIsLoadableWhileItIsUnpacked) {
 // A folder dropped onto the window that holds the mod folder it would be installed
 // into: the copy must never walk into the folder it is making.
 TEST(FolderInstall, AFolderHoldingItsOwnTargetIsNotCopiedIntoItself) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/A/mod.txt", "{}");
     disk.write_file("game/mods/B/mod.txt", "{}");
-    const TreeSignature before = contents_of(disk / "game");
+    const Signature before = contents_of(disk / "game");
     const auto contents = read_folder_contents(disk / "game/mods");
     ASSERT_TRUE(std::holds_alternative<ArchiveContents>(contents));
     const auto& read = std::get<ArchiveContents>(contents);
@@ -357,14 +356,14 @@ protected:
             ::umount((disk / "small").c_str());
         }
     }
-    TempTree disk;
+    Scratch disk;
     bool mounted = false;
 };
 
 TEST_F(SmallDisk, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting) {
     make_archive(disk / "big.zip", ArchiveFormat::Zip,
                  {file("M/mod.txt"), file("M/a.bin", std::string(2'000'000, 'a'))});
-    const TreeSignature before = signature_of(disk / "small");
+    const Signature before = signature_of(disk / "small");
     const ArchiveInstall done = install(disk / "big.zip", disk / "small/game");
     ASSERT_TRUE(done.failure);
     EXPECT_TRUE(done.failure->startsWith("Not enough free space")) << done.failure->toStdString();

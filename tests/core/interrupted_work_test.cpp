@@ -3,7 +3,7 @@
 #include "fileops/work_job.h"
 #include "modlibrary/interrupted_work.h"
 #include "modlibrary/mod_library.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ void move_cut_between_renames(const fs::path& game, const std::string& name) {
 
 // Each game folder's work is its own: recovering one never touches another's.
 TEST(InterruptedWork, IsRecoveredOnlyInTheGameFolderAsked) {
-    TempTree disk;
+    Scratch disk;
     move_cut_between_renames(disk / "first", "Alpha");
     move_cut_between_renames(disk / "second", "Beta");
 
@@ -58,7 +58,7 @@ InterruptedWork work_left_in(const fs::path& game) {
 
 // An install cut short is reported, and its clean-up removes it and nothing more.
 TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/.corvane-install-1a2b/Archive Mod/mod.txt", "{}");
     disk.write_file("game/mods/Kept/mod.txt", "{}");
 

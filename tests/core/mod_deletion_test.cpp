@@ -1,7 +1,6 @@
 #include "modlibrary/mod_deletion.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
-#include "support/tree_signature.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,14 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ModDeletion, RemovesLinksInsideButNeverWhatTheyPointTo) {
-    TempTree disk;
+    Scratch disk;
     const fs::path mod = disk / "game/mods/Sample";
-    make_sample_mod(mod, disk / "outside");
+    make_sample_mod(mod);
+    disk.write_file("outside/shared.txt", "outside the mod");
+    fs::create_symlink(disk / "outside/shared.txt", mod / "link_out");
+    fs::create_symlink("no/such/target", mod / "dangling");
     fs::create_directory_symlink(disk / "outside", mod / "lua" / "deep" / "to_outside_dir");
-    // Links are the subject here; a read-only folder would stop a user's removal.
-    fs::permissions(mod / "locked", fs::perms::owner_all, fs::perm_options::add);
-    const TreeSignature outside_before = signature_of(disk / "outside");
+    const Signature outside_before = signature_of(disk / "outside");
 
     EXPECT_FALSE(delete_mod_folder(mod));
     EXPECT_FALSE(fs::exists(fs::symlink_status(mod)));
@@ -26,10 +26,12 @@ TEST(ModDeletion, RemovesLinksInsideButNeverWhatTheyPointTo) {
 }
 
 TEST(ModDeletion, RefusesAModThatIsItselfALink) {
-    TempTree disk;
+    Scratch disk;
     const fs::path real = disk / "elsewhere/Real";
     const fs::path link = disk / "game/mods/Link";
-    make_link_mod(real, link, "keep.txt", "keep");
+    disk.write_file("elsewhere/Real/keep.txt", "keep");
+    make_folders(link.parent_path());
+    ASSERT_TRUE(make_folder_link(real, link));
 
     const auto failure = delete_mod_folder(link);
     ASSERT_TRUE(failure);
@@ -41,9 +43,9 @@ TEST(ModDeletion, RefusesAModThatIsItselfALink) {
 // What cannot be removed is named and kept in the work folder, where the game does
 // not load it as half a mod.
 TEST(ModDeletion, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
-    TempTree disk;
+    Scratch disk;
     const fs::path mod = disk / "game/mods/Sample";
-    make_sample_mod(mod, disk / "outside");
+    make_sample_mod(mod);
     if (!set_immutable(mod / "lua" / "main.lua", true)) {
         GTEST_SKIP() << "this file system cannot mark files immutable";
     }
@@ -62,16 +64,14 @@ TEST(ModDeletion, GoesOnPastWhatCannotBeRemovedAndNamesIt) {
         << "the rest is still removed";
 }
 
-TEST(ModDeletion, RefusesWhatIsNotAFolderAndHandlesDeepTrees) {
-    TempTree disk;
+// Trees deeper than a path can name are removed by the same walk as any other
+// (DeepTrees in the file operations' tests).
+TEST(ModDeletion, RefusesWhatIsNotAFolder) {
+    Scratch disk;
     const fs::path file = disk.write_file("file", "x");
     EXPECT_TRUE(delete_mod_folder(file));
     EXPECT_TRUE(fs::exists(file));
     EXPECT_TRUE(delete_mod_folder(disk / "missing"));
-
-    ASSERT_FALSE(make_deep_tree(disk / "Deep", 5000).empty());
-    EXPECT_FALSE(delete_mod_folder(disk / "Deep"));
-    EXPECT_FALSE(fs::exists(disk / "Deep"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "fileops/support/stopping_progress.h"
 #include "modlibrary/mod_library.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ SelectedMod selected(const ModLibrary& library, const std::string& name) {
 }
 
 TEST(ModLibrary, RefreshListsTypesInTableOrderEnabledFirstAndCounts) {
-    TempTree game;
+    Scratch game;
     for (const char* mod : {"mods/beta", "mods/Alpha", "mods_disabled/Old", "Maps/Bank",
                             "assets/mod_overrides_disabled/Skin"}) {
         game.make_dir(mod);
@@ -51,7 +51,7 @@ TEST(ModLibrary, RefreshListsTypesInTableOrderEnabledFirstAndCounts) {
 }
 
 TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/One");
     game.write_file("assets/mod_overrides", "a file where a folder should be");
     game.make_dir("Maps/Never");
@@ -66,7 +66,7 @@ TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
 // The table may list the types in any order: each mod still moves within its own
 // type's pair of folders.
 TEST(ModLibrary, AReorderedTypeTableListsInItsOrderAndMovesEachModWithinItsType) {
-    TempTree game;
+    Scratch game;
     for (const char* mod : {"mods/Blt", "Maps_disabled/Heist", "assets/mod_overrides/Skin"}) {
         game.make_dir(mod);
     }
@@ -88,7 +88,7 @@ TEST(ModLibrary, AReorderedTypeTableListsInItsOrderAndMovesEachModWithinItsType)
 }
 
 TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
-    TempTree game;
+    Scratch game;
     for (const char* mod :
          {"mods/On", "mods/Taken", "mods_disabled/Taken", "mods/Gone", "mods_disabled/Off"}) {
         game.make_dir(mod);
@@ -118,7 +118,7 @@ TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
 }
 
 TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Gone");
     game.make_dir("mods/Next");
     ModLibrary library;
@@ -135,7 +135,7 @@ TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
 }
 
 TEST(ModLibrary, AStopAskedForLeavesTheModsNotYetMovedAlone) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/A");
     game.make_dir("mods/B");
     ModLibrary library;
@@ -152,7 +152,7 @@ TEST(ModLibrary, AStopAskedForLeavesTheModsNotYetMovedAlone) {
 }
 
 TEST(ModLibrary, DeleteGoesOnPastALinkItRefuses) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Real");
     game.make_dir("elsewhere/Target");
     game.write_file("elsewhere/Target/keep.txt", "keep");

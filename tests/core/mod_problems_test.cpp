@@ -1,7 +1,7 @@
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -50,7 +50,7 @@ std::map<std::string, std::string> problems_in(const fs::path& game) {
 }
 
 TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
-    TempTree game;
+    Scratch game;
     const auto mod = [&](const std::string& folder, const std::string& json) {
         game.write_file(folder + "/mod.txt", json);
     };
@@ -97,7 +97,7 @@ TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
 }
 
 TEST(ModProblems, StopsEarlyOnceCancelled) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Empty");
     ModLibrary library;
     ASSERT_FALSE(library.refresh(game.root()));

@@ -7,6 +7,7 @@
 #include "fileops/work_job.h"
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
+#include "support/posix_disk.h"
 #include "support/sample_mod.h"
 
 #include <atomic>
@@ -354,6 +355,102 @@ TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
     EXPECT_TRUE(gone);
     EXPECT_TRUE(removal.empty()) << removal.size() << " failures";
     EXPECT_FALSE(entry_exists(disk / "mods_disabled/Deep"));
+}
+
+// Moves only a POSIX system can stage: names that are bytes, not UTF-8, or that a
+// shell would read, and an ordinary user without root's rights. Each takes the copy
+// path, where names and rights matter.
+struct LinuxMoveCase {
+    const char* label;
+    std::string name = "Sample Mod";
+    void (*prepare)(const fs::path& mod) = nullptr;
+    bool as_nobody = false;
+    bool moves = true;
+};
+
+void PrintTo(const LinuxMoveCase& c, std::ostream* out) { *out << c.label; }
+
+void locked_folder(const fs::path& mod) {
+    write_file(mod / "locked/inside", "kept");
+    fs::permissions(mod / "locked", fs::perms(0555));
+}
+void unreadable_file(const fs::path& mod) { fs::permissions(mod / "mod.txt", fs::perms::none); }
+
+class LinuxMoves : public ::testing::TestWithParam<LinuxMoveCase> {};
+
+TEST_P(LinuxMoves, NeverLoseNorHalveTheMod) {
+    const LinuxMoveCase& c = GetParam();
+    if (c.as_nobody && !running_as_root()) {
+        GTEST_SKIP() << "needs root: dropping privileges to an ordinary user";
+    }
+    Scratch disk;
+    const fs::path source = disk / "game/mods" / c.name;
+    const fs::path target = disk / "game/mods_disabled" / c.name;
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    if (c.prepare) {
+        c.prepare(source);
+    }
+    const Signature before = signature_of(source);
+
+    const auto move = [&] { return move_folder(source, target, refused).outcome; };
+    bool moved = false;
+    if (c.as_nobody) {
+        give_to_nobody(disk.root());
+        moved = run_as_nobody([&] { return move() == MoveOutcome::moved ? 0 : 1; }) == 0;
+    } else {
+        moved = move() == MoveOutcome::moved;
+    }
+
+    if (c.moves) {
+        EXPECT_TRUE(moved);
+        EXPECT_FALSE(entry_exists(source));
+        EXPECT_EQ(signature_of(target), before);
+    } else {
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(signature_of(source), before);
+        EXPECT_FALSE(entry_exists(target)) << "a partial copy was left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinuxMoves,
+                         ::testing::Values(LinuxMoveCase{.label = "name_not_utf8",
+                                                         .name = "caf\xe9 \xff mod"},
+                                           LinuxMoveCase{.label = "name_with_quotes_and_dash",
+                                                         .name = "-rf \"quoted\" 'mod' $(x)"},
+                                           LinuxMoveCase{.label = "read_only_folder_as_a_user",
+                                                         .prepare = locked_folder,
+                                                         .as_nobody = true},
+                                           LinuxMoveCase{.label = "unreadable_file_as_a_user_stays",
+                                                         .prepare = unreadable_file,
+                                                         .as_nobody = true,
+                                                         .moves = false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A copied mod whose original cannot be removed is whole at its target; what remains
+// of the original is set aside where the game does not load it, and named.
+TEST(MoveWhoseSourceCannotGo, IsWholeAtTheTargetAndSetsTheRestAside) {
+    Scratch disk;
+    const fs::path source = disk / "game/mods/Sample Mod";
+    const fs::path target = disk / "game/mods_disabled/Sample Mod";
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    if (!set_immutable(source / "lua/main.lua", true)) {
+        GTEST_SKIP() << "needs root and a file system with the immutable flag";
+    }
+    const Signature before = signature_of(source);
+
+    const FolderMove move = move_folder(source, target, refused);
+    const std::vector<fs::path> stuck = files_named(disk / "game", "main.lua");
+    for (const fs::path& file : stuck) {
+        set_immutable(file, false);
+    }
+
+    EXPECT_EQ(move.outcome, MoveOutcome::copied_source_remains);
+    EXPECT_EQ(signature_of(target), before);
+    EXPECT_FALSE(entry_exists(source)) << "half a mod left where the game loads it";
+    ASSERT_FALSE(move.remains_at.empty());
+    EXPECT_TRUE(entry_exists(move.remains_at / "lua/main.lua"));
 }
 
 } // namespace

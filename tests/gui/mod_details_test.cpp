@@ -28,7 +28,7 @@ protected:
     QString title() { return h.find<QLabel>("details_title")->text(); }
     QString body() { return h.find<QLabel>("details_body")->text(); }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 

@@ -35,7 +35,7 @@ protected:
         return kinds;
     }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 
@@ -147,7 +147,7 @@ TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
 // A move into a folder on another file system has to copy; stopping it takes the
 // copy back and leaves the mod whole where it was.
 TEST_F(ModInstall, StoppingACopyingMoveKeepsTheModWhereItWas) {
-    TempTree other_disk;
+    Scratch other_disk;
     const fs::path shm = "/dev/shm/corvane-test-" + std::to_string(::getpid());
     fs::create_directory(shm);
     fs::create_directory_symlink(shm, game() / "mods_disabled");

@@ -7,12 +7,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString under(const TempTree& disk, const std::string& relative) {
+QString under(const Scratch& disk, const std::string& relative) {
     return QString::fromStdString((disk / relative).string());
 }
 
 TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
-    TempTree disk;
+    Scratch disk;
     for (const char* mod :
          {"game/mods/beta", "game/mods/Alpha", "game/mods/gamma", "game/mods_disabled/Old",
           "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank Map"}) {
@@ -42,7 +42,7 @@ TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
 }
 
 TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     disk.make_dir(std::string("game/mods/caf\xe9"));
     CorvaneHarness h;
@@ -56,7 +56,7 @@ TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
 }
 
 TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     CorvaneHarness h;
     h.type_game_folder(disk / "game");
@@ -73,7 +73,7 @@ TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
 }
 
 TEST(Refresh, StopsAtAFolderThatCannotBeListedAndSaysWhy) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     disk.make_dir("game/assets/mod_overrides/Two");
     disk.write_file("game/Maps", "a file where a folder should be");

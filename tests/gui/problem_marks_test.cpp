@@ -28,7 +28,7 @@ protected:
 
     fs::path game() const { return disk / "game"; }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 

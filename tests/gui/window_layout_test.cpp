@@ -154,7 +154,7 @@ TEST(Theme, ButtonColoursByStateWithPointerBeforePressed) {
 
 TEST(Theme, ListRowsAre34PixelsHigh) {
     CorvaneHarness h;
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/SomeMod");
     auto* tree = h.find<QTreeView>("tree");
     h.window.show();

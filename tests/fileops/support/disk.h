@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Fixtures for the file-operation tests that run on every system: natively on Linux
-// and, built with MinGW, under Wine. Only what differs by system is written twice
-// (disk_posix.cpp, disk_windows.cpp).
+// The one kit of file trees for every test suite, free of Qt: the file-operation
+// tests run it natively on Linux and, built with MinGW, under Wine; the core and
+// window tests use it too. Only what differs by system is written twice
+// (disk_linux.cpp, disk_windows.cpp).
 namespace corvane::fileops::testing {
 
 // A temporary folder below `base` (the system's temporary folder by default),
@@ -22,6 +24,11 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
+
+    // Creates the folder `relative` (with parents) and returns its path.
+    std::filesystem::path make_dir(const std::string& relative) const;
+    // Writes the file `relative` (creating its parents) and returns its path.
+    std::filesystem::path write_file(const std::string& relative, const std::string& content) const;
 
 private:
     std::filesystem::path root_;
@@ -79,5 +86,9 @@ std::string digest(const std::string& content);
 
 // Whether anything, a dangling link included, is at `path`.
 bool entry_exists(const std::filesystem::path& path);
+
+// Every file named `name` below `root`, wherever a move or deletion left it.
+std::vector<std::filesystem::path> files_named(const std::filesystem::path& root,
+                                               const std::string& name);
 
 } // namespace corvane::fileops::testing

@@ -1,4 +1,5 @@
 #include "support/disk.h"
+#include "support/posix_disk.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -6,6 +7,7 @@
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace corvane::fileops::testing {
@@ -13,6 +15,8 @@ namespace corvane::fileops::testing {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 std::string describe(const fs::path& path) {
     struct stat st {};
@@ -40,20 +44,6 @@ class Immutable : public Pinned {
 public:
     explicit Immutable(fs::path path) : path_(std::move(path)) {}
     ~Immutable() override { set_immutable(path_, false); }
-
-    static bool set_immutable(const fs::path& path, bool immutable) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        int flags = 0;
-        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return done;
-    }
 
 private:
     fs::path path_;
@@ -122,7 +112,7 @@ std::unique_ptr<Pinned> pin(const fs::path& path) {
     if (::geteuid() != 0) {
         return std::make_unique<ReadOnlyFolder>(path.parent_path());
     }
-    if (Immutable::set_immutable(path, true)) {
+    if (set_immutable(path, true)) {
         return std::make_unique<Immutable>(path);
     }
     return nullptr;
@@ -147,6 +137,44 @@ Signature signature_of(const fs::path& root) {
 bool entry_exists(const fs::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool running_as_root() { return ::geteuid() == 0; }
+
+void give_to_nobody(const fs::path& root) {
+    ::lchown(root.c_str(), kNobody, kNobody);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        ::lchown(it->path().c_str(), kNobody, kNobody);
+    }
+}
+
+int run_as_nobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(125);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool set_immutable(const fs::path& path, bool immutable) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 } // namespace corvane::fileops::testing

@@ -84,7 +84,6 @@ public:
     // Row identifier (the row of the list in its default order since the last
     // refresh) to the mod's folder.
     const ModPaths& path_by_item_id() const { return library_.listing().paths(); }
-    const Palette& colors() const { return colors_; }
 
 signals:
     // The marks of the last refresh are on the list.

@@ -51,10 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // A name that looks like a drive stays relative (found by fuzzing).
                       PathCase{W, "./\\s:.\\\\", ".\\s:."}, PathCase{W, "a/../c:x", "a\\..\\c:x"}));
 
+// Compared as the system's own text: paths compare equal whichever separator joins
+// them, so comparing paths could not tell a wrong separator.
 TEST(JoinRelative, JoinsEachComponentWithThePlatformSeparator) {
+    using Text = std::filesystem::path::string_type;
+    const Text separator(1, std::filesystem::path::preferred_separator);
     const std::filesystem::path joined =
         join_relative("game", QStringLiteral("assets/mod_overrides"));
-    EXPECT_EQ(joined, std::filesystem::path("game") / "assets" / "mod_overrides");
+    EXPECT_EQ(joined.native(), std::filesystem::path("game").native() + separator +
+                                   std::filesystem::path("assets").native() + separator +
+                                   std::filesystem::path("mod_overrides").native());
 }
 
 TEST(PathText, KeepsNamesThatAreNotUtf8) {

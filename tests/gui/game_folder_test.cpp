@@ -201,16 +201,33 @@ TEST(StartUp, AReadOnlyGameFolderStillGivesAUsableWindow) {
     EXPECT_EQ(h.status(), "Required mod folders are ready.") << "the window works on";
 }
 
-TEST(StartUp, AModFolderThatCannotBeListedIsNamedInTheStatusLine) {
+TEST(StartUp, AModFolderThatCannotBeCreatedIsNamedInTheStatusLine) {
     Scratch home;
     const fs::path game = install_game(home, ".steam/steam/steamapps/common/PAYDAY 2");
     home.write_file(".steam/steam/steamapps/common/PAYDAY 2/Maps", "a file");
     CorvaneHarness h(home.root());
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_TRUE(h.status().contains("could not be created") ||
-                h.status().contains("could not be listed"))
+    EXPECT_TRUE(h.status().startsWith("Auto-detected PAYDAY 2: " + text_of(game) +
+                                      ", but its mod folders could not be created: "))
         << h.status().toStdString();
     EXPECT_TRUE(h.status().contains(text_of(game / "Maps"))) << h.status().toStdString();
+}
+
+TEST(StartUp, AModFolderThatCannotBeListedIsNamedInTheStatusLine) {
+    if (running_as_root()) {
+        GTEST_SKIP() << "needs an ordinary user: root lists any folder";
+    }
+    Scratch home;
+    const fs::path game = install_game(home, ".steam/steam/steamapps/common/PAYDAY 2");
+    const fs::path maps = home.make_dir(".steam/steam/steamapps/common/PAYDAY 2/Maps");
+    fs::permissions(maps, fs::perms::none);
+    CorvaneHarness h(home.root());
+    fs::permissions(maps, fs::perms::owner_all);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    EXPECT_TRUE(h.status().startsWith("Auto-detected PAYDAY 2: " + text_of(game) +
+                                      ", but its mods could not be listed: "))
+        << h.status().toStdString();
+    EXPECT_TRUE(h.status().contains(text_of(maps))) << h.status().toStdString();
 }
 
 TEST(EndToEnd, TheRealProgramFindsTheGameAndMakesItsModFolders) {

@@ -110,19 +110,28 @@ TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
     EXPECT_EQ(h.dialogs.progress_can_stop.back(), true);
 }
 
-// Drags files onto the window and drops them there, as a file manager would.
-void drop_onto(QWidget& window, const QStringList& paths) {
+// Drags files onto the window and drops them there, as a file manager would, one
+// that offers a copy and a move and proposes `proposed`. A drop taken as a move
+// would let the file manager remove what was dropped: it is always taken as a copy.
+void drop_onto(QWidget& window, const QStringList& paths,
+               Qt::DropAction proposed = Qt::CopyAction) {
     QMimeData data;
     QList<QUrl> urls;
     for (const QString& path : paths) {
         urls << QUrl::fromLocalFile(path);
     }
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(proposed);
     QCoreApplication::sendEvent(&window, &enter);
     EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "entering";
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(proposed);
     QCoreApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "dropping";
     QCoreApplication::processEvents(); // the install runs once the drop has ended
 }
 
@@ -137,7 +146,7 @@ TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
 
 TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
     disk.write_file("Maps Pack/Maps/Heist/main.xml", "<table/>");
-    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())});
+    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())}, Qt::MoveAction);
 
     EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
     EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";

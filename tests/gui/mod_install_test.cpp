@@ -122,13 +122,15 @@ void drop_onto(QWidget& window, const QStringList& paths,
     }
     data.setUrls(urls);
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    enter.setDropAction(proposed);
+    // Shift held makes the proposed action a move, as a file manager may propose.
+    const Qt::KeyboardModifiers keys =
+        proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
+    EXPECT_EQ(enter.proposedAction(), proposed);
     QCoreApplication::sendEvent(&window, &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "entering";
-    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    drop.setDropAction(proposed);
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(&window, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "dropping";

@@ -453,5 +453,29 @@ TEST(MoveWhoseSourceCannotGo, IsWholeAtTheTargetAndSetsTheRestAside) {
     EXPECT_TRUE(entry_exists(move.remains_at / "lua/main.lua"));
 }
 
+// What a deletion cannot remove stays in the work folder it was renamed into, where
+// the game does not load it as half a mod, and is named.
+TEST(DeleteFolder, LeavesWhatCannotBeRemovedInTheWorkFolder) {
+    Scratch disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    make_sample_mod(mod);
+    if (!set_immutable(mod / "lua/main.lua", true)) {
+        GTEST_SKIP() << "needs root and a file system with the immutable flag";
+    }
+    const FileFailures failures = delete_folder(mod);
+    const std::vector<fs::path> left = files_named(disk / "game", "main.lua");
+    for (const fs::path& file : left) {
+        set_immutable(file, false);
+    }
+
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, left[0]);
+    EXPECT_NE(left[0].native().find("/game/.corvane-work/"), std::string::npos) << left[0];
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_FALSE(entry_exists(left[0].parent_path().parent_path() / "mod.txt"))
+        << "the rest is still removed";
+}
+
 } // namespace
 } // namespace corvane::fileops::testing

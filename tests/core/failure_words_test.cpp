@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-// What a move did is tested on disk with the file operations (tests/fileops); here,
-// only what the user is told of each outcome.
+// What a move or a deletion did is tested on disk with the file operations
+// (tests/fileops); here, only what the user is told of it.
 namespace corvane::testing {
 namespace {
 
@@ -89,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                           .arg(display_path(kTarget), failure_text(kSource / "lua/main.lua"),
                                display_path(kSource))}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Many failures are told as the first ten, then how many more there were.
+TEST(FailureWords, ListTheFirstTenThenCountTheRest) {
+    fileops::FileFailures failures;
+    for (int i = 0; i < 12; ++i) {
+        failures.push_back(failure_at(kSource / std::to_string(i)));
+    }
+    const QStringList lines = list_failures(failures).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], failure_text(kSource / "0"));
+    EXPECT_EQ(lines[9], failure_text(kSource / "9"));
+    EXPECT_EQ(lines[10], "...and 2 more");
+    EXPECT_EQ(describe_failure({fileops::FileErrc::mount_point, kTarget}),
+              display_path(kTarget) + " is a mount point; it was left alone");
+}
 
 } // namespace
 } // namespace corvane::testing

@@ -235,9 +235,6 @@ QWidget* MainWindow::build_status_bar(ObservableText& status) {
     status_label_->setObjectName(QStringLiteral("status_label"));
     set_style_name(status_label_, "Muted");
     status.bind(status_label_);
-    // The reasons for skipped mods belong to the status they explain.
-    connect(&status, &ObservableText::changed, status_label_,
-            [this] { status_label_->setToolTip(QString()); });
     layout->addWidget(status_label_, 0, Qt::AlignLeft);
     clean_up_button_ =
         add_button(bar, QStringLiteral("Clean Up"), "clean_up_button", WindowRequest::CleanUp);

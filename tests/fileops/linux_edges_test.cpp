@@ -314,31 +314,14 @@ TEST(CopyKeeps, HardLinksHolesAndExtendedAttributes) {
     }
 }
 
-// A chain of `depth` folders named "d" below `root` with a file "leaf" at the bottom,
-// made through descriptors since its path is longer than any the system accepts.
-void make_deep_chain(const fs::path& root, int depth) {
-    fs::create_directories(root);
-    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
-    for (int level = 0; level < depth && fd >= 0; ++level) {
-        ::mkdirat(fd, "d", 0755);
-        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = next;
-    }
-    ASSERT_GE(fd, 0);
-    const int leaf = ::openat(fd, "leaf", O_WRONLY | O_CREAT, 0644);
-    ASSERT_EQ(::write(leaf, "bottom", 6), 6);
-    ::close(leaf);
-    ::close(fd);
-}
-
 // Descriptors held stay bounded whatever the depth: at a low open-file limit a tree
 // far deeper than the limit still moves and goes.
 TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
     // On tmpfs where there is one: removing a folder costs milliseconds on some disks.
     Scratch disk(other_file_system().value_or(fs::temp_directory_path()));
-    constexpr int kDepth = 5000;
-    make_deep_chain(disk / "mods/Deep", kDepth);
+    constexpr std::size_t kDepth = 5000;
+    // Each level adds a folder name and a separator: the size of kChainFolder.
+    make_long_chain(disk / "mods/Deep", kDepth * sizeof kChainFolder);
     struct rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     struct rlimit low = saved;

@@ -13,6 +13,9 @@
 // (disk_linux.cpp, disk_windows.cpp).
 namespace corvane::fileops::testing {
 
+// The name of each folder of a long chain, thirty characters long.
+inline constexpr char kChainFolder[] = "a_folder_name_of_thirty_chars_";
+
 // A temporary folder below `base` (the system's temporary folder by default),
 // removed with everything in it at the end of the test.
 class Scratch {
@@ -42,6 +45,11 @@ std::optional<std::filesystem::path> other_file_system();
 void make_folders(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 std::string read_file(const std::filesystem::path& path);
+
+// A chain of folders below `top` whose deepest file lies past `length` characters
+// of path; returns that file's path. Its content is "bottom". Made past any limit
+// on path length: by \\?\ paths on Windows, through folder descriptors elsewhere.
+std::filesystem::path make_long_chain(const std::filesystem::path& top, std::size_t length);
 
 // Sets an old modification time on the entry itself, so a copy that loses times shows.
 void set_old_time(const std::filesystem::path& path, int offset_seconds);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <linux/fs.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,6 +64,27 @@ private:
 } // namespace
 
 void make_folders(const fs::path& path) { fs::create_directories(path); }
+
+fs::path make_long_chain(const fs::path& top, std::size_t length) {
+    make_folders(top);
+    fs::path path = top;
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0 && path.native().size() <= length) {
+        ::mkdirat(fd, kChainFolder, 0755);
+        const int next = ::openat(fd, kChainFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+        path /= kChainFolder;
+    }
+    const int leaf = ::openat(fd, "leaf.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = leaf >= 0 && ::write(leaf, "bottom", 6) == 6;
+    ::close(leaf);
+    ::close(fd);
+    if (!written) {
+        throw std::runtime_error("cannot make a chain of folders in " + top.string());
+    }
+    return path / "leaf.txt";
+}
 
 void write_file(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());

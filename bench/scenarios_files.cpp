@@ -1,5 +1,5 @@
 #include "modlibrary/folder_move.h"
-#include "modlibrary/tree_removal.h"
+#include "modlibrary/mod_deletion.h"
 #include "scenarios.h"
 
 #include <cstdio>
@@ -73,7 +73,7 @@ std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
         run("cp -a " + quoted(template_mod / "mod") + " " + quoted(victim));
         run("sync");
     };
-    const double ours = median_seconds(7, prepare, [&] { corvane::remove_tree(victim); });
+    const double ours = median_seconds(7, prepare, [&] { corvane::delete_mod_folder(victim); });
     const double rm = median_seconds(7, prepare, [&] { run("rm -rf " + quoted(victim)); });
     const double rmtree = median_seconds(7, prepare, [&] { run(kShutilRmtree + quoted(victim)); });
     rows.push_back({QStringLiteral("delete a mod of 20,000 files"), ours, rm,

@@ -58,6 +58,7 @@ struct Window {
             std::fprintf(stderr, "the window was never shown\n");
             std::abort();
         }
+        corvane->start();
     }
     void use(const fs::path& game) {
         if (!corvane->set_game_folder(game, false)) {
@@ -183,7 +184,7 @@ std::vector<Row> list_scenarios(const fs::path& work) {
         [&] {
             disable_all();
             window.corvane->refresh_mods();
-            window.corvane->tree()->selectAll();
+            window.root.findChild<QTreeView*>(QStringLiteral("tree"))->selectAll();
         },
         [&] {
             window.corvane->enable_selected();

@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
         corvane::SystemPlatform platform;
         corvane::Corvane corvane(&window, dialogs, platform);
         window.show();
+        QMetaObject::invokeMethod(&corvane, &corvane::Corvane::start, Qt::QueuedConnection);
         return finish(window, argc, argv);
     }
     window.setWindowTitle(QStringLiteral("bare"));

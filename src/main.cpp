@@ -21,5 +21,7 @@ int main(int argc, char* argv[]) {
     corvane::SystemPlatform platform;
     corvane::Corvane corvane(&window, dialogs, platform);
     window.show();
+    // Detection reads the disk, so it waits until the window is on the screen.
+    QMetaObject::invokeMethod(&corvane, &corvane::Corvane::start, Qt::QueuedConnection);
     return app.exec();
 }

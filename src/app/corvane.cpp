@@ -1,37 +1,64 @@
 #include "app/corvane.h"
 
-#include "app/mod_details_pane.h"
-#include "app/mod_list_model.h"
-#include "app/mod_list_proxy.h"
-#include "app/problem_scan.h"
+#include "app/game_folder_controller.h"
+#include "app/main_window.h"
+#include "app/mod_actions.h"
+#include "app/mod_installer.h"
+#include "app/mod_list_presenter.h"
+#include "app/progress_runner.h"
+#include "app/status_line.h"
 #include "app/window_fit.h"
+#include "app/work_clean_up.h"
+#include "paths/path_text.h"
 #include "theme/dark_theme.h"
 
-#include <QEvent>
-#include <QItemSelectionModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QScreen>
-#include <QTreeView>
 #include <QWidget>
 
 namespace corvane {
 
+namespace fs = std::filesystem;
+
 Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     : root_(root_window), game_path_(QString()), status_text_(QStringLiteral("Ready")),
       enabled_count_(QStringLiteral("0")), disabled_count_(QStringLiteral("0")),
-      total_count_(QStringLiteral("0")), colors_(dark_palette()), game_folder_(platform),
-      dialogs_(dialogs), platform_(platform) {
+      total_count_(QStringLiteral("0")), colors_(dark_palette()), game_folder_service_(platform),
+      dialogs_(dialogs) {
     root_->setWindowTitle(QStringLiteral("Corvane"));
     root_->resize(1400, 1050);
     root_->setMinimumSize(1000, 700);
     fit_to_screen();
-    setup_style();
-    build_ui();
-    detect_at_startup();
+    apply_dark_theme(root_, colors_);
+
+    mod_list_ = std::make_unique<ModListPresenter>(
+        library_, colors_, ListCounters{enabled_count_, disabled_count_, total_count_});
+    window_ = new MainWindow(
+        root_, colors_, {game_path_, status_text_, enabled_count_, disabled_count_, total_count_},
+        mod_list_->view_model());
+    mod_list_->attach(window_->tree(), window_->details(), window_->filter_field(),
+                      window_->shown_label());
+    connect(mod_list_.get(), &ModListPresenter::problems_shown, this, &Corvane::problems_shown);
+
+    const ListRefresh relist = [this] { return rebuild_mod_list(); };
+    status_ = std::make_unique<StatusLine>(status_text_, window_->status_label());
+    runner_ = std::make_unique<ProgressRunner>(dialogs_);
+    work_ = std::make_unique<WorkCleanUp>(library_, dialogs_, window_->clean_up_button(), relist);
+    mod_actions_ = std::make_unique<ModActions>(library_, dialogs_, *runner_, *status_, relist);
+    installer_ = std::make_unique<ModInstaller>(library_.mod_locations(), dialogs_, *runner_,
+                                                *status_, relist);
+    game_folder_ = std::make_unique<GameFolderController>(game_path_, game_folder_service_,
+                                                          library_, dialogs_, *status_, relist,
+                                                          [this] { return work_->notice(); });
+
+    connect(window_, &MainWindow::requested, this, &Corvane::handle);
+    connect(window_, &MainWindow::files_dropped, this, &Corvane::install_archives);
 }
 
 Corvane::~Corvane() = default;
 
-void Corvane::setup_style() { apply_dark_theme(root_, colors_); }
+void Corvane::start() { game_folder_->detect_at_startup(); }
 
 void Corvane::fit_to_screen() {
     const QScreen* screen = root_->screen();
@@ -47,51 +74,142 @@ void Corvane::fit_to_screen() {
     }
 }
 
-void Corvane::show_selection_details() {
-    const QModelIndexList rows = tree_->selectionModel()->selectedRows();
-    if (rows.size() != 1) {
-        details_->show_count(static_cast<int>(rows.size()));
+void Corvane::handle(WindowRequest request) {
+    switch (request) {
+    case WindowRequest::Browse:
+        return select_folder();
+    case WindowRequest::AutoDetect:
+        return handle_auto_detect();
+    case WindowRequest::OpenGameFolder:
+        return open_game_folder();
+    case WindowRequest::Refresh:
+        return refresh_mods();
+    case WindowRequest::Enable:
+        return enable_selected();
+    case WindowRequest::Disable:
+        return disable_selected();
+    case WindowRequest::Delete:
+        return delete_selected();
+    case WindowRequest::Toggle:
+        return toggle_selected();
+    case WindowRequest::Install:
+        return install_mods();
+    case WindowRequest::CreateFolders:
+        create_folders(true);
+        return;
+    case WindowRequest::CleanUp:
+        return clean_up_work();
+    case WindowRequest::OpenModFolder:
+        return open_selected_mod_folder();
+    case WindowRequest::CopyPaths:
+        return copy_selected_paths();
+    }
+}
+
+std::optional<QString> Corvane::rebuild_mod_list() {
+    mod_list_->clear();
+    const auto game_dir = get_game_dir();
+    if (!game_dir) {
+        return std::nullopt; // the box has told the user; the list simply stays empty
+    }
+    work_->recover(*game_dir);
+    if (const auto failure = mod_list_->rebuild(*game_dir)) {
+        return failure;
+    }
+    const QString notice = work_->report();
+    status_->show(QStringLiteral("Loaded %1 mods.").arg(library_.listing().size()) + notice,
+                  work_->details());
+    return std::nullopt;
+}
+
+std::optional<fs::path> Corvane::get_game_dir() { return game_folder_->get_game_dir(); }
+
+bool Corvane::create_folders(bool show_message) {
+    return game_folder_->create_folders(show_message);
+}
+
+void Corvane::refresh_mods() {
+    if (const auto failure = rebuild_mod_list()) {
+        show_listing_failure(dialogs_, *failure);
+    }
+}
+
+std::vector<SelectedMod> Corvane::get_selected_mods() {
+    std::vector<SelectedMod> selected = mod_list_->selected_mods();
+    if (selected.empty()) {
+        dialogs_.warning(QStringLiteral("No selection"),
+                         QStringLiteral("Select at least one mod first."));
+    }
+    return selected;
+}
+
+void Corvane::enable_selected() { move_selected_mods(true); }
+
+void Corvane::disable_selected() { move_selected_mods(false); }
+
+void Corvane::move_selected_mods(bool enable) {
+    std::vector<SelectedMod> selected = get_selected_mods();
+    if (selected.empty()) {
         return;
     }
-    const int row = proxy_->mapToSource(rows.front()).row();
-    const ModRow& mod = library_.listing().row(static_cast<std::size_t>(row));
-    details_->show_mod(model_->name_of(row), library_.listing().path(static_cast<std::size_t>(row)),
-                       holds_blt_mods(library_.mod_locations()[mod.location]),
-                       model_->problem_text(row));
-}
-
-void Corvane::scan_after_paint() {
-    ++scan_generation_;
-    scan_pending_ = tree_->isVisible();
-    if (!scan_pending_) {
-        problem_scan_->start(library_.listing(), library_.mod_locations());
+    if (const auto game_dir = get_game_dir()) {
+        mod_actions_->move(std::move(selected), *game_dir, enable);
     }
 }
 
-bool Corvane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == root_ && take_drop(event)) {
-        return true;
+void Corvane::delete_selected() {
+    const std::vector<SelectedMod> selected = get_selected_mods();
+    if (!selected.empty()) {
+        mod_actions_->remove(selected);
     }
-    if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {
-        scan_pending_ = false;
-        // Queued, so it starts when this paint is done; a later refresh makes it stale.
-        const int generation = scan_generation_;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-                if (generation == scan_generation_) {
-                    problem_scan_->start(library_.listing(), library_.mod_locations());
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
-void Corvane::show_problems(const std::vector<ModProblem>& problems) {
-    model_->set_problems(problems);
-    show_selection_details();
-    emit problems_shown();
+void Corvane::install_mods() {
+    install_archives(dialogs_.choose_archives(QStringLiteral("Install Mod")));
+}
+
+void Corvane::install_archives(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    if (const auto game_dir = get_game_dir()) {
+        installer_->install(paths, *game_dir);
+    }
+}
+
+void Corvane::toggle_selected() { move_selected_mods(mod_list_->all_selected_disabled()); }
+
+void Corvane::clean_up_work() { work_->clean_up(); }
+
+void Corvane::open_selected_mod_folder() {
+    const std::vector<SelectedMod> selected = get_selected_mods();
+    if (!selected.empty()) {
+        game_folder_->open_folder(selected.front().path);
+    }
+}
+
+void Corvane::copy_selected_paths() {
+    QStringList paths;
+    for (const SelectedMod& mod : get_selected_mods()) {
+        paths << display_path(mod.path);
+    }
+    if (!paths.isEmpty()) {
+        QApplication::clipboard()->setText(paths.join(QLatin1Char('\n')));
+    }
+}
+
+bool Corvane::set_game_folder(const fs::path& path, bool show_message) {
+    return game_folder_->set_game_folder(path, show_message);
+}
+
+void Corvane::select_folder() { game_folder_->select_folder(); }
+
+void Corvane::open_game_folder() { game_folder_->open_game_folder(); }
+
+void Corvane::handle_auto_detect() { game_folder_->handle_auto_detect(); }
+
+std::optional<fs::path> Corvane::auto_detect_payday2() {
+    return game_folder_->auto_detect_payday2();
 }
 
 } // namespace corvane

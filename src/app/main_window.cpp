@@ -1,18 +1,23 @@
-#include "app/corvane.h"
+#include "app/main_window.h"
+
 #include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
-#include "app/mod_list_proxy.h"
-#include "app/problem_scan.h"
+#include "app/observable_text.h"
 #include "theme/style_names.h"
 
+#include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -40,33 +45,56 @@ QFrame* make_card(QWidget* parent, const char* object_name) {
     return card;
 }
 
+void on_keys(const QKeySequence& keys, QWidget* parent, Qt::ShortcutContext context,
+             const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, parent);
+    shortcut->setContext(context);
+    QObject::connect(shortcut, &QShortcut::activated, parent, action);
+}
+
+QStringList local_files(const QMimeData* data) {
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
-void Corvane::build_ui() {
-    auto* main = new QVBoxLayout(root_);
+MainWindow::MainWindow(QWidget* root, const Palette& colors, const WindowTexts& texts,
+                       QAbstractItemModel* list_model)
+    : QWidget(root), root_(root) {
+    setObjectName(QStringLiteral("main_window"));
+    auto* frame = new QVBoxLayout(root_);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(this);
+    auto* main = new QVBoxLayout(this);
     main->setContentsMargins(24, 24, 24, 24);
     main->setSpacing(0);
     main->addWidget(build_header());
-    main->addWidget(build_folder_card());
+    main->addWidget(build_folder_card(colors, texts.game_path));
     main->addSpacing(16);
-    main->addWidget(build_counter_row());
+    main->addWidget(build_counter_row(texts));
     main->addSpacing(16);
     main->addWidget(build_toolbar());
     main->addSpacing(12);
-    main->addWidget(build_mod_list(), 1);
+    main->addWidget(build_mod_list(list_model), 1);
     main->addSpacing(12);
-    details_ = new ModDetailsPane(root_);
+    details_ = new ModDetailsPane(this);
     details_->setFixedHeight(kDetailsHeight);
     main->addWidget(details_);
     main->addSpacing(12);
-    main->addWidget(build_status_bar());
+    main->addWidget(build_status_bar(texts.status));
     add_list_gestures();
     root_->setAcceptDrops(true);
     root_->installEventFilter(this);
 }
 
-QWidget* Corvane::build_header() {
-    auto* header = new QWidget(root_);
+QWidget* MainWindow::build_header() {
+    auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,36 +107,34 @@ QWidget* Corvane::build_header() {
     return header;
 }
 
-QWidget* Corvane::build_folder_card() {
-    QFrame* card = make_card(root_, "folder_card");
+QWidget* MainWindow::build_folder_card(const Palette& colors, ObservableText& game_path) {
+    QFrame* card = make_card(this, "folder_card");
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(0);
     QLabel* caption =
         add_label(card, layout, QStringLiteral("PAYDAY 2 Folder"), nullptr, "folder_caption");
-    caption->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors_.at("panel")));
+    caption->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors.at("panel")));
     layout->addSpacing(8);
 
     QFrame* row = make_card(card, "folder_row");
     auto* row_layout = new QHBoxLayout(row);
     row_layout->setContentsMargins(0, 0, 0, 0);
     row_layout->setSpacing(10);
-    path_entry_ = new QLineEdit(row);
-    path_entry_->setObjectName(QStringLiteral("path_entry"));
-    game_path_.bind(path_entry_);
-    row_layout->addWidget(path_entry_, 1);
-    connect(add_button(row, QStringLiteral("Browse"), "browse_button"), &QPushButton::clicked, this,
-            &Corvane::select_folder);
-    connect(add_button(row, QStringLiteral("Auto Detect"), "auto_detect_button"),
-            &QPushButton::clicked, this, &Corvane::handle_auto_detect);
-    connect(add_button(row, QStringLiteral("Open Folder"), "open_folder_button"),
-            &QPushButton::clicked, this, &Corvane::open_game_folder);
+    auto* path_entry = new QLineEdit(row);
+    path_entry->setObjectName(QStringLiteral("path_entry"));
+    game_path.bind(path_entry);
+    row_layout->addWidget(path_entry, 1);
+    add_button(row, QStringLiteral("Browse"), "browse_button", WindowRequest::Browse);
+    add_button(row, QStringLiteral("Auto Detect"), "auto_detect_button", WindowRequest::AutoDetect);
+    add_button(row, QStringLiteral("Open Folder"), "open_folder_button",
+               WindowRequest::OpenGameFolder);
     layout->addWidget(row);
     return card;
 }
 
-QWidget* Corvane::build_counter_row() {
-    auto* row = new QWidget(root_);
+QWidget* MainWindow::build_counter_row(const WindowTexts& texts) {
+    auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("counter_row"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,9 +145,9 @@ QWidget* Corvane::build_counter_row() {
         int left;
         int right;
     };
-    const Counter counters[] = {{"Enabled", enabled_count_, 0, 8},
-                                {"Disabled", disabled_count_, 8, 8},
-                                {"Total Mods", total_count_, 8, 0}};
+    const Counter counters[] = {{"Enabled", texts.enabled_count, 0, 8},
+                                {"Disabled", texts.disabled_count, 8, 8},
+                                {"Total Mods", texts.total_count, 8, 0}};
     for (const Counter& counter : counters) {
         // Equal stretch on expanding cards: each keeps its natural width and gets the
         // same share of what is left over.
@@ -134,8 +160,8 @@ QWidget* Corvane::build_counter_row() {
     return row;
 }
 
-QFrame* Corvane::create_stat_card(QWidget* parent, const QString& title,
-                                  ObservableText& value_var) {
+QFrame* MainWindow::create_stat_card(QWidget* parent, const QString& title,
+                                     ObservableText& value_var) {
     QFrame* card = make_card(parent, "stat_card");
     card->setObjectName(QStringLiteral("stat_card_") + title);
     auto* layout = new QVBoxLayout(card);
@@ -147,20 +173,18 @@ QFrame* Corvane::create_stat_card(QWidget* parent, const QString& title,
     return card;
 }
 
-QWidget* Corvane::build_toolbar() {
-    auto* bar = new QWidget(root_);
+QWidget* MainWindow::build_toolbar() {
+    auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("toolbar"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    connect(add_button(bar, QStringLiteral("Refresh"), "refresh_button"), &QPushButton::clicked,
-            this, &Corvane::refresh_mods);
-    connect(add_button(bar, QStringLiteral("Enable Selected"), "enable_button", "Accent"),
-            &QPushButton::clicked, this, &Corvane::enable_selected);
-    connect(add_button(bar, QStringLiteral("Disable Selected"), "disable_button"),
-            &QPushButton::clicked, this, &Corvane::disable_selected);
-    connect(add_button(bar, QStringLiteral("Delete Selected"), "delete_button", "Danger"),
-            &QPushButton::clicked, this, &Corvane::delete_selected);
+    add_button(bar, QStringLiteral("Refresh"), "refresh_button", WindowRequest::Refresh);
+    add_button(bar, QStringLiteral("Enable Selected"), "enable_button", WindowRequest::Enable,
+               "Accent");
+    add_button(bar, QStringLiteral("Disable Selected"), "disable_button", WindowRequest::Disable);
+    add_button(bar, QStringLiteral("Delete Selected"), "delete_button", WindowRequest::Delete,
+               "Danger");
     layout->addStretch(1);
     filter_field_ = new QLineEdit(bar);
     filter_field_->setObjectName(QStringLiteral("filter_field"));
@@ -168,24 +192,16 @@ QWidget* Corvane::build_toolbar() {
     filter_field_->setClearButtonEnabled(true);
     filter_field_->setMinimumWidth(320);
     layout->addWidget(filter_field_);
-    connect(add_button(bar, QStringLiteral("Install Mod..."), "install_button"),
-            &QPushButton::clicked, this, &Corvane::install_mods);
-    QPushButton* create =
-        add_button(bar, QStringLiteral("Create Missing Folders"), "create_folders_button");
-    connect(create, &QPushButton::clicked, this, [this] { create_folders(true); });
+    add_button(bar, QStringLiteral("Install Mod..."), "install_button", WindowRequest::Install);
+    add_button(bar, QStringLiteral("Create Missing Folders"), "create_folders_button",
+               WindowRequest::CreateFolders);
     return bar;
 }
 
-QTreeView* Corvane::build_mod_list() {
-    model_ =
-        new ModListModel(library_, QColor(colors_.at("green")), QColor(colors_.at("red")), this);
-    proxy_ = new ModListProxy(this);
-    proxy_->setSourceModel(model_);
-    problem_scan_ = new ProblemScan(this);
-    connect(problem_scan_, &ProblemScan::found, this, &Corvane::show_problems);
-    tree_ = new QTreeView(root_);
+QTreeView* MainWindow::build_mod_list(QAbstractItemModel* list_model) {
+    tree_ = new QTreeView(this);
     tree_->setObjectName(QStringLiteral("tree"));
-    tree_->setModel(proxy_);
+    tree_->setModel(list_model);
     tree_->setRootIsDecorated(false);
     tree_->setItemsExpandable(false);
     tree_->setUniformRowHeights(true);
@@ -195,7 +211,6 @@ QTreeView* Corvane::build_mod_list() {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree_->viewport()->installEventFilter(this);
     const int widths[ModListModel::ColumnCount] = {300, 220, 120, 700};
     for (int column = 0; column < ModListModel::ColumnCount; ++column) {
         tree_->setColumnWidth(column, widths[column]);
@@ -208,52 +223,32 @@ QTreeView* Corvane::build_mod_list() {
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     tree_->setSortingEnabled(true);
-    connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Corvane::show_selection_details);
-    // A refresh drops the selection without a selection signal.
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &Corvane::show_selection_details);
     return tree_;
 }
 
-QWidget* Corvane::build_status_bar() {
-    auto* bar = new QWidget(root_);
+QWidget* MainWindow::build_status_bar(ObservableText& status) {
+    auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("status_bar"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     status_label_ = new QLabel(bar);
     status_label_->setObjectName(QStringLiteral("status_label"));
     set_style_name(status_label_, "Muted");
-    status_text_.bind(status_label_);
-    // The reasons for skipped mods belong to the status they explain.
-    connect(&status_text_, &ObservableText::changed, status_label_,
-            [this] { status_label_->setToolTip(QString()); });
+    status.bind(status_label_);
     layout->addWidget(status_label_, 0, Qt::AlignLeft);
-    clean_up_button_ = add_button(bar, QStringLiteral("Clean Up"), "clean_up_button");
+    clean_up_button_ =
+        add_button(bar, QStringLiteral("Clean Up"), "clean_up_button", WindowRequest::CleanUp);
     clean_up_button_->setVisible(false);
-    connect(clean_up_button_, &QPushButton::clicked, this, &Corvane::clean_up_work);
     layout->addStretch(1);
     shown_label_ = new QLabel(bar);
     shown_label_->setObjectName(QStringLiteral("shown_label"));
     set_style_name(shown_label_, "Muted");
     layout->addWidget(shown_label_, 0, Qt::AlignRight);
-    const auto count_shown = [this] {
-        shown_label_->setText(proxy_->filter_text().isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("Showing %1 of %2 mods")
-                                        .arg(proxy_->rowCount())
-                                        .arg(model_->rowCount()));
-    };
-    connect(filter_field_, &QLineEdit::textChanged, this, [this, count_shown](const QString& text) {
-        proxy_->set_filter_text(text);
-        count_shown();
-    });
-    connect(proxy_, &QAbstractItemModel::modelReset, this, count_shown);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, count_shown);
     return bar;
 }
 
-QPushButton* Corvane::add_button(QWidget* parent, const QString& text, const char* object_name,
-                                 const char* style) {
+QPushButton* MainWindow::add_button(QWidget* parent, const QString& text, const char* object_name,
+                                    WindowRequest request, const char* style) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(object_name));
     button->setCursor(Qt::PointingHandCursor);
@@ -261,7 +256,84 @@ QPushButton* Corvane::add_button(QWidget* parent, const QString& text, const cha
         set_style_name(button, style);
     }
     parent->layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, request] { emit requested(request); });
     return button;
+}
+
+// The habits of every file list: keys on the list act on its selection, F5, Ctrl+F
+// and Esc work anywhere in the window. Keys bound to the list only, so Delete in a
+// text field still deletes text.
+void MainWindow::add_list_gestures() {
+    const auto ask = [this](WindowRequest request) {
+        return [this, request] { emit requested(request); };
+    };
+    on_keys(QKeySequence::Delete, tree_, Qt::WidgetShortcut, ask(WindowRequest::Delete));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        on_keys(QKeySequence(key), tree_, Qt::WidgetShortcut, ask(WindowRequest::Toggle));
+    }
+    connect(tree_, &QTreeView::doubleClicked, this, ask(WindowRequest::Toggle));
+    on_keys(QKeySequence(Qt::Key_F5), root_, Qt::WindowShortcut, ask(WindowRequest::Refresh));
+    on_keys(QKeySequence::Find, root_, Qt::WindowShortcut, [this] {
+        filter_field_->setFocus(Qt::ShortcutFocusReason);
+        filter_field_->selectAll();
+    });
+    on_keys(QKeySequence(Qt::Key_Escape), root_, Qt::WindowShortcut,
+            [this] { filter_field_->clear(); });
+    connect(tree_, &QWidget::customContextMenuRequested, this, &MainWindow::show_list_menu);
+}
+
+void MainWindow::show_list_menu(const QPoint& position) {
+    const int selected = static_cast<int>(tree_->selectionModel()->selectedRows().size());
+    auto* menu = new QMenu(tree_);
+    menu->setObjectName(QStringLiteral("list_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const QString& text, WindowRequest request, bool enabled) {
+        QAction* action = menu->addAction(text, this, [this, request] { emit requested(request); });
+        action->setEnabled(enabled);
+    };
+    add(QStringLiteral("Enable"), WindowRequest::Enable, selected > 0);
+    add(QStringLiteral("Disable"), WindowRequest::Disable, selected > 0);
+    add(QStringLiteral("Delete"), WindowRequest::Delete, selected > 0);
+    menu->addSeparator();
+    // One file manager window per mod would flood the desktop for a large selection.
+    add(QStringLiteral("Open Mod Folder"), WindowRequest::OpenModFolder, selected == 1);
+    add(QStringLiteral("Copy Path"), WindowRequest::CopyPaths, selected > 0);
+    menu->popup(tree_->viewport()->mapToGlobal(position));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == root_ && take_drop(event)) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Dropped files are copied in, never moved: the drop says so before it is taken, so
+// the application they came from never removes its own copy.
+bool MainWindow::take_drop(QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!local_files(drag->mimeData()).isEmpty()) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::Drop) {
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QStringList paths = local_files(drop->mimeData());
+    if (paths.isEmpty()) {
+        return false;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Handled once the drop has ended, so the other application is not held.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { emit files_dropped(paths); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace corvane

@@ -1,12 +1,12 @@
 #include "app/mod_details_pane.h"
 
-#include "modlibrary/mod_details.h"
 #include "theme/style_names.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace corvane {
 
@@ -79,8 +79,10 @@ QString details_text(const ModDetails& details) {
     return details.size ? size_lines(*details.size).join(QLatin1Char('\n')) : QString();
 }
 
-ModDetailsPane::ModDetailsPane(QWidget* parent)
-    : QFrame(parent), title_(new QLabel(this)), body_(new QLabel(this)) {
+ModDetailsPane::ModDetailsPane(QWidget* parent, DetailsReader reader)
+    : QFrame(parent), title_(new QLabel(this)), body_(new QLabel(this)),
+      reader_(std::move(reader)) {
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &ModDetailsPane::show_details);
     setObjectName(QStringLiteral("details_pane"));
     set_style_name(this, "Card");
     auto* layout = new QVBoxLayout(this);
@@ -100,17 +102,33 @@ ModDetailsPane::ModDetailsPane(QWidget* parent)
     show_count(0);
 }
 
+ModDetailsPane::~ModDetailsPane() { watcher_.waitForFinished(); }
+
 void ModDetailsPane::show_mod(const QString& name, const std::filesystem::path& path, bool blt,
                               const QString& problem) {
     title_->setText(name);
-    QString text = details_text(read_mod_details(path, blt));
-    if (!problem.isEmpty()) {
-        text = problem + QLatin1Char('\n') + text;
+    body_->setText(problem);
+    problem_ = problem;
+    reading_ = true;
+    // A new future replaces the one under way, whose details are never shown.
+    watcher_.setFuture(
+        QtConcurrent::run([reader = reader_, path, blt] { return reader(path, blt); }));
+}
+
+void ModDetailsPane::show_details() {
+    if (!reading_) {
+        return; // a count was shown since
+    }
+    reading_ = false;
+    QString text = details_text(watcher_.result());
+    if (!problem_.isEmpty()) {
+        text = problem_ + QLatin1Char('\n') + text;
     }
     body_->setText(text);
 }
 
 void ModDetailsPane::show_count(int selected) {
+    reading_ = false;
     title_->setText(selected == 0 ? QStringLiteral("No mod selected")
                                   : QStringLiteral("%1 mods selected").arg(selected));
     body_->setText(QStringLiteral("Select one mod to see what it is."));

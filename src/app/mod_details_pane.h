@@ -1,36 +1,51 @@
 #pragma once
 
+#include "modlibrary/mod_details.h"
+
 #include <QFrame>
+#include <QFutureWatcher>
 #include <filesystem>
+#include <functional>
 
 class QLabel;
 
 namespace corvane {
 
-struct ModDetails;
+// Reads what can be told of the mod at a path; `blt` tells how to read it.
+using DetailsReader = std::function<ModDetails(const std::filesystem::path&, bool blt)>;
 
 // The pane below the list that tells what the selected mod is: what its mod.txt or
 // main.xml says, or else the size of its folder, and what its mark means. It reads
-// the mod's files only when asked to show it.
+// the mod's files only when asked to show it, and on a worker thread, since a map
+// without main.xml is measured whole and arrowing through the list must not wait.
 class ModDetailsPane : public QFrame {
     Q_OBJECT
 
 public:
-    explicit ModDetailsPane(QWidget* parent = nullptr);
+    explicit ModDetailsPane(QWidget* parent = nullptr, DetailsReader reader = read_mod_details);
+    ~ModDetailsPane() override;
 
-    // Reads and shows the mod `name` at `path`; `blt` tells how to read it, and
-    // `problem` explains its mark (empty when it has none).
+    // Shows the mod `name` at once, and its details once read; `blt` tells how to
+    // read it, and `problem` explains its mark (empty when it has none).
     void show_mod(const QString& name, const std::filesystem::path& path, bool blt,
                   const QString& problem);
     // No mod, or several: says how many are selected.
     void show_count(int selected);
+    // True until the details of the mod last shown are on the pane.
+    bool reading() const { return reading_; }
 
     QString title() const;
     QString body() const;
 
 private:
+    void show_details();
+
     QLabel* title_;
     QLabel* body_;
+    DetailsReader reader_;
+    QFutureWatcher<ModDetails> watcher_;
+    QString problem_;
+    bool reading_ = false;
 };
 
 // The lines the pane shows for `details`.

@@ -33,7 +33,7 @@ QString ModListModel::name_of(int row) const {
 }
 
 QString ModListModel::type_of(int row) const {
-    return library_.mod_locations()[row_at(row).location].type_name;
+    return location_of(library_.mod_locations(), row_at(row).type).type_name;
 }
 
 QString ModListModel::status_of(int row) const {

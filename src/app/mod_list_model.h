@@ -34,9 +34,6 @@ public:
     // Marks every row at once; `problems` matches the listing row for row.
     void set_problems(std::vector<ModProblem> problems);
 
-    QString name_of(int row) const;
-    QString type_of(int row) const;
-    QString status_of(int row) const;
     QString problem_text(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +44,10 @@ public:
 
 private:
     const ModRow& row_at(int row) const;
+    // The texts of a row's cells, made only when the view asks for them.
+    QString name_of(int row) const;
+    QString type_of(int row) const;
+    QString status_of(int row) const;
     QVariant mark_of(int row) const;
 
     const ModLibrary& library_;

@@ -23,13 +23,12 @@ void ProblemScan::cancel() {
     }
 }
 
-void ProblemScan::start(ModListing listing, std::vector<ModLocation> locations) {
+void ProblemScan::start(ModListing listing) {
     cancel();
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run(
-        [listing = std::move(listing), locations = std::move(locations), cancelled = cancelled_] {
-            return find_problems(listing, locations, *cancelled);
-        }));
+    watcher_.setFuture(QtConcurrent::run([listing = std::move(listing), cancelled = cancelled_] {
+        return find_problems(listing, *cancelled);
+    }));
 }
 
 } // namespace corvane

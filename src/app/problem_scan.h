@@ -1,7 +1,6 @@
 #pragma once
 
 #include "modlibrary/mod_listing.h"
-#include "modlibrary/mod_locations.h"
 #include "modlibrary/mod_problems.h"
 
 #include <QFutureWatcher>
@@ -23,7 +22,7 @@ public:
     // Stops the scan under way and waits for it to end.
     ~ProblemScan() override;
 
-    void start(ModListing listing, std::vector<ModLocation> locations);
+    void start(ModListing listing);
     void cancel();
 
 signals:

@@ -81,7 +81,7 @@ std::optional<QString> read_install_dir_from_manifest(const fs::path& manifest_p
 std::optional<fs::path> auto_detect_payday2(OsFamily family, const fs::path& home,
                                             const RegistryReader& registry) {
     for (const fs::path& root : find_steam_paths(family, home, registry)) {
-        for (const fs::path& library : get_steam_libraries(root)) {
+        for (const fs::path& library : get_steam_libraries(family, root)) {
             if (auto found = search_library(library)) {
                 return found;
             }

@@ -17,14 +17,7 @@ std::optional<QString> GameFolderService::open_folder(const fs::path& folder) co
         return QStringLiteral("This is not a folder, so it was not opened:\n\n%1")
             .arg(display_path(folder));
     }
-    switch (platform_.os_family()) {
-    case OsFamily::Windows:
-        return platform_.shell_open(folder);
-    case OsFamily::MacOS:
-        return platform_.start_program(QStringLiteral("open"), {path_to_text(folder)});
-    default:
-        return platform_.start_program(QStringLiteral("xdg-open"), {path_to_text(folder)});
-    }
+    return platform_.open_folder(folder);
 }
 
 } // namespace corvane

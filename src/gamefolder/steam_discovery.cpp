@@ -88,8 +88,8 @@ QStringList scan_library_list(const QString& text) {
     return found;
 }
 
-std::vector<fs::path> get_steam_libraries(const fs::path& steam_path) {
-    PathSet libraries(host_os_family());
+std::vector<fs::path> get_steam_libraries(OsFamily family, const fs::path& steam_path) {
+    PathSet libraries(family);
     libraries.add(steam_path);
     const fs::path list = steam_path / "steamapps" / "libraryfolders.vdf";
     if (!path_exists(list)) {

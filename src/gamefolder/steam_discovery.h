@@ -27,7 +27,9 @@ std::vector<std::filesystem::path> find_steam_paths(OsFamily family,
 // backslashes are undoubled; nothing is checked on disk.
 QStringList scan_library_list(const QString& text);
 
-// The root itself and every library folder in its library list that exists.
-std::vector<std::filesystem::path> get_steam_libraries(const std::filesystem::path& steam_path);
+// The root itself and every library folder in its library list that exists, without
+// duplicates as a system of `family` compares paths.
+std::vector<std::filesystem::path> get_steam_libraries(OsFamily family,
+                                                       const std::filesystem::path& steam_path);
 
 } // namespace corvane

@@ -1,6 +1,6 @@
-#include "gamefolder/steam_registry.h"
-
 #include <windows.h>
+
+#include "gamefolder/steam_registry.h"
 
 namespace corvane {
 

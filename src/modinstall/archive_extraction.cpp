@@ -2,6 +2,7 @@
 
 #include "fileops/thread_folder.h"
 #include "modinstall/archive_handle.h"
+#include "modinstall/archive_paths.h"
 #include "modinstall/archive_reading.h"
 #include "modinstall/entry_path.h"
 #include "paths/path_text.h"
@@ -20,22 +21,6 @@ namespace {
 // and file flags from the archive are not restored.
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                             ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE;
-
-void set_entry_path(archive_entry* entry, const fs::path& path) {
-#ifdef _WIN32
-    archive_entry_copy_pathname_w(entry, path.c_str());
-#else
-    archive_entry_copy_pathname(entry, path.c_str());
-#endif
-}
-
-void set_hard_link(archive_entry* entry, const fs::path& path) {
-#ifdef _WIN32
-    archive_entry_copy_hardlink_w(entry, path.c_str());
-#else
-    archive_entry_copy_hardlink(entry, path.c_str());
-#endif
-}
 
 // By name alone: the folders here are already written without links or dots.
 bool lexically_within(const fs::path& path, const fs::path& folder) {

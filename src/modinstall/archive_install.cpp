@@ -63,7 +63,8 @@ public:
         : archive_(archive), contents_(contents), plan_(plan), game_dir_(game_dir),
           progress_(progress) {
         for (const PlannedMod& part : plan.parts) {
-            folders_.push_back(join_relative(game_dir, locations.at(part.location).enabled_folder));
+            folders_.push_back(
+                join_relative(game_dir, location_of(locations, part.type).enabled_folder));
             targets_.push_back(folders_.back() / path_from_utf8(part.name));
         }
     }
@@ -73,7 +74,9 @@ public:
             return {{}, refusal, false};
         }
         if (progress_) {
-            progress_->begin("Installing " + archive_.filename().string(),
+            progress_->begin(QStringLiteral("Installing %1")
+                                 .arg(path_to_text(archive_.filename()))
+                                 .toStdString(),
                              {plan_.files, plan_.bytes});
         }
         ArchiveInstall install = unpack_and_place();

@@ -1,5 +1,6 @@
 #include "modinstall/archive_reading.h"
 
+#include "modinstall/archive_paths.h"
 #include "paths/path_text.h"
 
 #include <algorithm>
@@ -15,11 +16,7 @@ constexpr std::size_t kReadBlock = 1 << 20;
 } // namespace
 
 int open_archive(archive* reader, const std::filesystem::path& path) {
-#ifdef _WIN32
-    return archive_read_open_filename_w(reader, path.c_str(), kReadBlock);
-#else
-    return archive_read_open_filename(reader, path.c_str(), kReadBlock);
-#endif
+    return open_archive_file(reader, path, kReadBlock);
 }
 
 QString archive_failure(archive* handle, const QString& where) {

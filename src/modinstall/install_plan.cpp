@@ -149,7 +149,7 @@ std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
                                           const EntryPath& base) {
     struct Folder {
         EntryPath path;
-        std::size_t location;
+        ModType type;
     };
     const std::map<std::string, Child> top = children_of(entries, base);
     std::vector<Folder> folders;
@@ -160,9 +160,9 @@ std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
         EntryPath path = base;
         path.push_back(child.name);
         if (key == "mods") {
-            folders.push_back({path, kBltMods});
+            folders.push_back({path, ModType::BltMods});
         } else if (key == "maps") {
-            folders.push_back({path, kBeardLibMaps});
+            folders.push_back({path, ModType::BeardLibMaps});
         } else if (key == "assets") {
             const auto inside = children_of(entries, path);
             const auto overrides = inside.find("mod_overrides");
@@ -170,20 +170,20 @@ std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
                 return {};
             }
             path.push_back(overrides->second.name);
-            folders.push_back({path, kModOverrides});
+            folders.push_back({path, ModType::ModOverrides});
         } else {
             return {}; // a folder the game's layout does not have
         }
     }
     std::sort(folders.begin(), folders.end(),
-              [](const Folder& a, const Folder& b) { return a.location < b.location; });
+              [](const Folder& a, const Folder& b) { return a.type < b.type; });
     std::vector<PlannedMod> parts;
     for (const Folder& folder : folders) {
         for (const auto& [key, child] : children_of(entries, folder.path)) {
             if (child.folder) {
                 EntryPath source = folder.path;
                 source.push_back(child.name);
-                parts.push_back({std::move(source), child.name, folder.location});
+                parts.push_back({std::move(source), child.name, folder.type});
             }
         }
     }
@@ -207,17 +207,17 @@ InstallPlan decide_layout(const std::vector<Cleaned>& entries, const std::string
     const auto children = children_of(entries, base);
     InstallPlan plan;
     if (has_file(children, "mod.txt")) {
-        plan.parts.push_back({base, name, kBltMods});
+        plan.parts.push_back({base, name, ModType::BltMods});
     } else if (has_file(children, "main.xml")) {
         plan.choices = looks_like_map(entries, base)
-                           ? std::vector<std::size_t>{kBeardLibMaps, kModOverrides}
-                           : std::vector<std::size_t>{kModOverrides, kBeardLibMaps};
+                           ? std::vector<ModType>{ModType::BeardLibMaps, ModType::ModOverrides}
+                           : std::vector<ModType>{ModType::ModOverrides, ModType::BeardLibMaps};
         plan.parts.push_back({base, name, plan.choices.front()});
     } else if (auto parts = game_layout_parts(entries, base); !parts.empty()) {
         plan.parts = std::move(parts);
     } else {
-        plan.choices = {kBltMods, kModOverrides, kBeardLibMaps};
-        plan.parts.push_back({base, name, kBltMods});
+        plan.choices = {ModType::BltMods, ModType::ModOverrides, ModType::BeardLibMaps};
+        plan.parts.push_back({base, name, ModType::BltMods});
     }
     return plan;
 }

@@ -2,6 +2,7 @@
 
 #include "modinstall/archive_contents.h"
 #include "modinstall/entry_path.h"
+#include "modlibrary/mod_locations.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,20 +13,19 @@
 namespace corvane {
 
 // One mod folder an archive installs: the entries below `source` (components inside
-// the archive) become the folder `name` in the mod folder of type `location` (a row
-// of the mod type table).
+// the archive) become the folder `name` in the enabled folder of `type`.
 struct PlannedMod {
     EntryPath source;
     std::string name;
-    std::size_t location = 0;
+    ModType type = ModType::BltMods;
 };
 
 // Where an archive's contents go, decided from its headers alone.
 struct InstallPlan {
     std::vector<PlannedMod> parts;
-    // When not empty, the type of the one part is the user's to choose among these
-    // rows of the mod type table, the likelier first; `location` holds that one.
-    std::vector<std::size_t> choices;
+    // When not empty, the type of the one part is the user's to choose among these,
+    // the likelier first; `type` holds that one.
+    std::vector<ModType> choices;
     // What the parts hold: files (and links) and bytes as declared.
     std::uint64_t files = 0;
     std::uint64_t bytes = 0;
@@ -36,11 +36,6 @@ struct PlanRefusal {
     std::string entry;
     std::string reason;
 };
-
-// Rows of the default mod type table that an install places mods into.
-constexpr std::size_t kBltMods = 0;
-constexpr std::size_t kModOverrides = 1;
-constexpr std::size_t kBeardLibMaps = 2;
 
 // Decides where each part of the archive goes: "mod.txt" at the top or in a single
 // top folder makes a BLT mod; the game folder's own layout ("mods", "assets/

@@ -4,7 +4,6 @@
 #include "fileops/work_clean_up.h"
 #include "fileops/work_folders.h"
 #include "fileops/work_recovery.h"
-#include "modlibrary/leftover_words.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
@@ -52,7 +51,7 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     work.finished = static_cast<int>(recovery.finished.size());
     work.restored = static_cast<int>(recovery.restored.size());
     for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
-        work.leftovers.push_back({leftover_words(leftover), leftover.folder, folders});
+        work.leftovers.push_back({describe_leftover(leftover), leftover.folder, folders});
     }
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);

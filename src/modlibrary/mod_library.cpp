@@ -5,7 +5,7 @@
 #include "modlibrary/folder_size.h"
 #include "modlibrary/mod_folders.h"
 #include "modlibrary/mod_scan.h"
-#include "modlibrary/tree_removal.h"
+#include "modlibrary/mod_deletion.h"
 #include "paths/path_text.h"
 
 namespace corvane {
@@ -41,11 +41,10 @@ std::optional<QString> ModLibrary::create_folders(const fs::path& game_dir) cons
 
 std::optional<QString> ModLibrary::refresh(const fs::path& game_dir) {
     clear();
-    for (std::size_t location = 0; location < locations_.size(); ++location) {
+    for (const ModLocation& row : locations_) {
         for (const bool enabled : {true, false}) {
-            const ModLocation& row = locations_[location];
             const auto added = add_mods_to_tree(
-                location, enabled,
+                row.type, enabled,
                 join_relative(game_dir, enabled ? row.enabled_folder : row.disabled_folder));
             if (const auto* failure = std::get_if<QString>(&added)) {
                 return *failure;
@@ -55,13 +54,13 @@ std::optional<QString> ModLibrary::refresh(const fs::path& game_dir) {
     return std::nullopt;
 }
 
-std::variant<int, QString> ModLibrary::add_mods_to_tree(std::size_t location, bool enabled,
+std::variant<int, QString> ModLibrary::add_mods_to_tree(ModType type, bool enabled,
                                                         const fs::path& folder) {
     const ModScan scan = scan_mod_folder(folder);
     if (scan.error) {
         return *scan.error;
     }
-    listing_.add_folder(location, enabled, folder, scan.mods);
+    listing_.add_folder(type, enabled, folder, scan.mods);
     work_entries_.insert(work_entries_.end(), scan.work_entries.begin(), scan.work_entries.end());
     return static_cast<int>(scan.mods.size());
 }
@@ -69,13 +68,12 @@ std::variant<int, QString> ModLibrary::add_mods_to_tree(std::size_t location, bo
 std::variant<fs::path, SkippedMod>
 ModLibrary::move_target(const SelectedMod& mod, const fs::path& game_dir, bool enable) const {
     const QString name = path_to_text(mod.path.filename());
-    const ModLocation* location = find_location(locations_, mod.type);
-    const QString already = enable ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
-    if (!location || mod.status == already) {
+    if (mod.enabled == enable) {
         return SkippedMod{name, SkipReason::AlreadyThere, {}};
     }
+    const ModLocation& location = location_of(locations_, mod.type);
     const fs::path folder =
-        join_relative(game_dir, enable ? location->enabled_folder : location->disabled_folder);
+        join_relative(game_dir, enable ? location.enabled_folder : location.disabled_folder);
     const fs::path target = folder / mod.path.filename();
     if (path_exists(target)) {
         return SkippedMod{name, SkipReason::TargetTaken, folder};
@@ -129,7 +127,7 @@ DeleteReport ModLibrary::delete_mods(const std::vector<SelectedMod>& mods,
             progress->begin(QStringLiteral("Deleting %1").arg(mod.name).toStdString(),
                             size_of(mod.path));
         }
-        if (auto failure = remove_tree(mod.path, progress)) {
+        if (auto failure = delete_mod_folder(mod.path, progress)) {
             report.failed.push_back({mod.name, std::move(*failure)});
             if (on_failure) {
                 on_failure(report.failed.back());

@@ -71,7 +71,7 @@ public:
         work_entries_.clear();
     }
     // Appends the mods of one folder; returns how many, or why it could not be listed.
-    std::variant<int, QString> add_mods_to_tree(std::size_t location, bool enabled,
+    std::variant<int, QString> add_mods_to_tree(ModType type, bool enabled,
                                                 const std::filesystem::path& folder);
 
     // Where `mod` would move when enabled (or disabled) in `game_dir`, or why it

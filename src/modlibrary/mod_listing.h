@@ -1,6 +1,8 @@
 #pragma once
 
+#include "modlibrary/mod_locations.h"
 #include "modlibrary/mod_paths.h"
+#include "modlibrary/selected_mod.h"
 
 #include <QtGlobal>
 #include <filesystem>
@@ -8,10 +10,10 @@
 
 namespace corvane {
 
-// One mod found by a refresh: which row of the mod type table it belongs to and
-// whether it sits in that type's enabled folder.
+// One mod found by a refresh: its type and whether it sits in that type's enabled
+// folder.
 struct ModRow {
-    quint16 location = 0;
+    ModType type = ModType::BltMods;
     bool enabled = false;
 };
 
@@ -22,7 +24,7 @@ class ModListing {
 public:
     void clear();
     // Appends the mods `names` of `folder`, all of one type and state.
-    void add_folder(std::size_t location, bool enabled, const std::filesystem::path& folder,
+    void add_folder(ModType type, bool enabled, const std::filesystem::path& folder,
                     const fileops::NameList& names);
 
     std::size_t size() const { return rows_.size(); }
@@ -31,6 +33,8 @@ public:
     fileops::NativeView name(std::size_t id) const { return paths_.name(id); }
     std::filesystem::path path(std::size_t id) const { return paths_[id]; }
     const ModPaths& paths() const { return paths_; }
+    // The row `id` as a selection hands it to the mod library.
+    SelectedMod selected(std::size_t id) const;
     int enabled_count() const { return enabled_; }
     int disabled_count() const { return static_cast<int>(rows_.size()) - enabled_; }
 

@@ -1,25 +1,28 @@
 #include "modlibrary/mod_locations.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace corvane {
 
 std::vector<ModLocation> default_mod_locations() {
     return {
-        {QStringLiteral("BLT / SuperBLT Mods"), QStringLiteral("mods"),
+        {ModType::BltMods, QStringLiteral("BLT / SuperBLT Mods"), QStringLiteral("mods"),
          QStringLiteral("mods_disabled")},
-        {QStringLiteral("Mod Overrides"), QStringLiteral("assets/mod_overrides"),
-         QStringLiteral("assets/mod_overrides_disabled")},
-        {QStringLiteral("BeardLib Maps"), QStringLiteral("Maps"), QStringLiteral("Maps_disabled")},
+        {ModType::ModOverrides, QStringLiteral("Mod Overrides"),
+         QStringLiteral("assets/mod_overrides"), QStringLiteral("assets/mod_overrides_disabled")},
+        {ModType::BeardLibMaps, QStringLiteral("BeardLib Maps"), QStringLiteral("Maps"),
+         QStringLiteral("Maps_disabled")},
     };
 }
 
-const ModLocation* find_location(const std::vector<ModLocation>& locations,
-                                 const QString& type_name) {
-    const auto found =
-        std::find_if(locations.begin(), locations.end(),
-                     [&](const ModLocation& row) { return row.type_name == type_name; });
-    return found == locations.end() ? nullptr : &*found;
+const ModLocation& location_of(const std::vector<ModLocation>& locations, ModType type) {
+    const auto found = std::find_if(locations.begin(), locations.end(),
+                                    [&](const ModLocation& row) { return row.type == type; });
+    if (found == locations.end()) {
+        throw std::out_of_range("the mod type table has no row for this type");
+    }
+    return *found;
 }
 
 } // namespace corvane

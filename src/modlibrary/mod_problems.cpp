@@ -48,12 +48,7 @@ void mark_same_names(const ModListing& listing,
 
 } // namespace
 
-bool holds_blt_mods(const ModLocation& location) {
-    return location.enabled_folder == QLatin1String("mods");
-}
-
 std::vector<ModProblem> find_problems(const ModListing& listing,
-                                      const std::vector<ModLocation>& locations,
                                       const std::atomic<bool>& cancelled) {
     std::vector<ModProblem> problems(listing.size());
     // Enabled BLT mods by the name their mod.txt gives; the loader tells mods apart
@@ -64,7 +59,7 @@ std::vector<ModProblem> find_problems(const ModListing& listing,
             return problems;
         }
         const ModRow& row = listing.row(id);
-        if (!holds_blt_mods(locations[row.location])) {
+        if (row.type != ModType::BltMods) {
             continue;
         }
         if (loader_folder(native_text(listing.name(id)))) {

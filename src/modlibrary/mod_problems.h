@@ -1,7 +1,6 @@
 #pragma once
 
 #include "modlibrary/mod_listing.h"
-#include "modlibrary/mod_locations.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,10 +29,6 @@ struct ModProblem {
 // thread on a copy of the listing; returns early, with what it has, once
 // `cancelled` is set.
 std::vector<ModProblem> find_problems(const ModListing& listing,
-                                      const std::vector<ModLocation>& locations,
                                       const std::atomic<bool>& cancelled);
-
-// True for the type that holds BLT mods (the one whose enabled folder is "mods").
-bool holds_blt_mods(const ModLocation& location);
 
 } // namespace corvane

@@ -9,6 +9,16 @@ namespace corvane {
 
 namespace {
 
+// A name as text for sorting: decoded with replacement characters rather than as
+// shown, so bytes that are not UTF-8 sort after every letter.
+template <typename Char> QString sort_text(std::basic_string_view<Char> name) {
+    if constexpr (sizeof(Char) == 1) {
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    } else {
+        return native_text(name);
+    }
+}
+
 // Appends the key of `name` to `keys`: ASCII is lowered in place (its UTF-8 is
 // itself); anything else goes through Qt's full lower-case mapping.
 void append_key(fileops::NativeView name, std::string& keys) {
@@ -21,7 +31,7 @@ void append_key(fileops::NativeView name, std::string& keys) {
         }
         return;
     }
-    const QByteArray key = case_blind_key(native_text(name));
+    const QByteArray key = case_blind_key(sort_text(name));
     keys.append(key.constData(), static_cast<std::size_t>(key.size()));
 }
 

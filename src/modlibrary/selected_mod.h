@@ -1,16 +1,20 @@
 #pragma once
 
+#include "modlibrary/mod_locations.h"
+
 #include <QString>
+#include <cstddef>
 #include <filesystem>
 
 namespace corvane {
 
-// One selected row of the mod list, as the user saw it.
+// One selected row of the mod list: which row, the mod's name (its folder's), its
+// type, whether it is enabled, and its folder.
 struct SelectedMod {
-    int item_id = 0;
+    std::size_t item_id = 0;
     QString name;
-    QString type;   // a type name of the mod type table
-    QString status; // "Enabled" or "Disabled"
+    ModType type = ModType::BltMods;
+    bool enabled = false;
     std::filesystem::path path;
 };
 

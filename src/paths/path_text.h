@@ -7,8 +7,9 @@
 namespace corvane {
 
 // Paths travel between the file system and the screen only through these. On POSIX
-// systems a name is a byte string that need not be valid UTF-8: it is shown with
-// replacement characters, while the path itself is always kept as it came.
+// systems a name is a byte string that need not be valid UTF-8: each byte that is
+// not is shown as \xHH (a backslash that would read as one as \x5C), so different
+// names always look different and path_from_text gives back the same bytes.
 QString path_to_text(const std::filesystem::path& path);
 std::filesystem::path path_from_text(const QString& text);
 

@@ -15,30 +15,27 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    // The family of the system, which decides where Steam is and how paths compare.
     virtual OsFamily os_family() const = 0;
+    // The user's home folder.
     virtual std::filesystem::path home_folder() const = 0;
-    // Starts `program` (the desktop's program that opens folders) with `arguments`,
-    // without a shell and without waiting for it. Returns the system's description
-    // of a failure to start, or nothing; a program that is not installed is named
-    // as a missing opener.
-    virtual std::optional<QString> start_program(const QString& program,
-                                                 const QStringList& arguments) = 0;
-    // Asks the Windows shell to open `folder` with its default action. Returns the
-    // shell's description of a refusal, or nothing.
-    virtual std::optional<QString> shell_open(const std::filesystem::path& folder) = 0;
+    // Opens `folder` in the desktop's file manager without waiting for it: the
+    // shell's open action on Windows, "open" on macOS and "xdg-open" elsewhere.
+    // Returns the system's description of a failure, or nothing; an opener that is
+    // not installed is named as a missing opener.
+    virtual std::optional<QString> open_folder(const std::filesystem::path& folder) = 0;
 };
-
-// The family of the system Corvane runs on.
-OsFamily host_os_family();
 
 // The running system.
 class SystemPlatform : public Platform {
 public:
     OsFamily os_family() const override;
     std::filesystem::path home_folder() const override;
-    std::optional<QString> start_program(const QString& program,
-                                         const QStringList& arguments) override;
-    std::optional<QString> shell_open(const std::filesystem::path& folder) override;
+    std::optional<QString> open_folder(const std::filesystem::path& folder) override;
+
+    // Starts `program` with `arguments`, without a shell and without waiting for it;
+    // how systems without a shell action open folders.
+    std::optional<QString> start_program(const QString& program, const QStringList& arguments);
 };
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "paths/path_text.h"
 #include "platform/platform.h"
-#include "platform/shell_open.h"
 
 #include <QDir>
 #include <QProcess>
@@ -8,8 +7,6 @@
 #include <QSysInfo>
 
 namespace corvane {
-
-OsFamily host_os_family() { return SystemPlatform().os_family(); }
 
 OsFamily SystemPlatform::os_family() const {
     const QString kernel = QSysInfo::kernelType();
@@ -43,19 +40,6 @@ std::optional<QString> SystemPlatform::start_program(const QString& program,
         return QStringLiteral("No program to open folders was found (%1).").arg(program);
     }
     return process.errorString();
-}
-
-std::optional<QString> SystemPlatform::shell_open(const std::filesystem::path& folder) {
-#ifdef Q_OS_WIN
-    if (auto refusal = shell_open_folder(folder.wstring())) {
-        return QString::fromStdWString(*refusal);
-    }
-    return std::nullopt;
-#else
-    // Only Windows has a shell open action; elsewhere folders open through a program.
-    Q_UNUSED(folder);
-    return QStringLiteral("The Windows shell is not available on this system.");
-#endif
 }
 
 } // namespace corvane

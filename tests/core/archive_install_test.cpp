@@ -2,9 +2,9 @@
 #include "modinstall/archive_install.h"
 #include "modinstall/folder_contents.h"
 #include "support/archive_maker.h"
-#include "support/temp_tree.h"
-#include "support/tree_signature.h"
+#include "support/file_kit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -20,7 +20,8 @@ using fileops::testing::StoppingProgress;
 // Reads, plans and installs an archive as the window does, the type left as
 // proposed; returns the install, or the refusal as a failure.
 ArchiveInstall install(const fs::path& archive, const fs::path& game,
-                       fileops::WorkProgress* progress = nullptr) {
+                       fileops::WorkProgress* progress = nullptr,
+                       const std::vector<ModLocation>& locations = default_mod_locations()) {
     const auto contents = read_archive_contents(archive);
     if (const auto* failure = std::get_if<QString>(&contents)) {
         return {{}, *failure, false};
@@ -30,8 +31,7 @@ ArchiveInstall install(const fs::path& archive, const fs::path& game,
     if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
         return {{}, QString::fromStdString(refusal->entry + " " + refusal->reason), false};
     }
-    return install_archive(archive, read, std::get<InstallPlan>(plan), game,
-                           default_mod_locations(), progress);
+    return install_archive(archive, read, std::get<InstallPlan>(plan), game, locations, progress);
 }
 
 const std::vector<ArchiveItem> kBltMod = {
@@ -45,7 +45,7 @@ const std::vector<ArchiveItem> kBltMod = {
 class ArchiveInstallFormats : public ::testing::TestWithParam<ArchiveFormat> {};
 
 TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "Cool Mod.arc", GetParam(), kBltMod);
     const fs::path working_folder = fs::current_path();
@@ -72,19 +72,24 @@ INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,
                          ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
                                            ArchiveFormat::TarGz));
 
+// Each mod lands in its own type's folder whatever the order of the type table.
 TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) {
-    TempTree disk;
-    disk.make_dir("game/mods");
-    make_archive(disk / "pack.zip", ArchiveFormat::Zip,
-                 {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
-                  file("assets/mod_overrides/B/x.texture")});
-    const ArchiveInstall done = install(disk / "pack.zip", disk / "game");
-    ASSERT_FALSE(done.failure) << done.failure->toStdString();
-    EXPECT_EQ(done.installed, std::vector<QString>({"A", "B", "C"}));
-    EXPECT_TRUE(fs::exists(disk / "game/mods/A/mod.txt"));
-    EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
-    EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
-    EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+    std::vector<ModLocation> reordered = default_mod_locations();
+    std::rotate(reordered.begin(), reordered.begin() + 1, reordered.end());
+    for (const auto& locations : {default_mod_locations(), reordered}) {
+        Scratch disk;
+        disk.make_dir("game/mods");
+        make_archive(disk / "pack.zip", ArchiveFormat::Zip,
+                     {file("readme.txt"), file("mods/A/mod.txt"), file("Maps/C/main.xml"),
+                      file("assets/mod_overrides/B/x.texture")});
+        const ArchiveInstall done = install(disk / "pack.zip", disk / "game", nullptr, locations);
+        ASSERT_FALSE(done.failure) << done.failure->toStdString();
+        EXPECT_EQ(done.installed, std::vector<QString>({"A", "B", "C"}));
+        EXPECT_TRUE(fs::exists(disk / "game/mods/A/mod.txt"));
+        EXPECT_TRUE(fs::exists(disk / "game/assets/mod_overrides/B/x.texture"));
+        EXPECT_TRUE(fs::exists(disk / "game/Maps/C/main.xml"));
+        EXPECT_FALSE(fs::exists(disk / "game/readme.txt"));
+    }
 }
 
 // A folder dropped onto the window is planned, checked and installed as an archive
@@ -104,12 +109,12 @@ ArchiveInstall install_folder(const fs::path& folder, const fs::path& game) {
 }
 
 TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     disk.write_file("Cool Mod v1.2/mod.txt", "{}");
     disk.write_file("Cool Mod v1.2/lua/main.lua", "x");
     fs::create_symlink("main.lua", disk / "Cool Mod v1.2/lua/same.lua");
-    const TreeSignature before = signature_of(disk / "Cool Mod v1.2");
+    const Signature before = signature_of(disk / "Cool Mod v1.2");
 
     const ArchiveInstall done = install_folder(disk / "Cool Mod v1.2", disk / "game");
 
@@ -120,7 +125,7 @@ TEST(FolderInstall, CopiesAModFolderAndLeavesTheSourceAsItWas) {
 }
 
 TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     disk.write_file("Mod/mod.txt", "{}");
     fs::create_directory_symlink("../game", disk / "Mod/game");
@@ -133,12 +138,12 @@ TEST(FolderInstall, RefusesAFolderWithALinkOutOfIt) {
 // A dropped folder whose own name, or any name inside, is one of Corvane's work
 // names is refused before anything is written, naming it.
 TEST(FolderInstall, RefusesCorvanesOwnWorkNames) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     disk.write_file(".corvane-install-1a2b/mod.txt", "{}");
     disk.write_file("Mod/mod.txt", "{}");
     disk.write_file("Mod/.corvane-work/move-1/job", "corvane-job 1");
-    const TreeSignature before = signature_of(disk / "game");
+    const Signature before = signature_of(disk / "game");
     for (const auto& [folder, named] : {std::pair{".corvane-install-1a2b", ".corvane-install-1a2b"},
                                         std::pair{"Mod", ".corvane-work"}}) {
         const ArchiveInstall done = install_folder(disk / folder, disk / "game");
@@ -152,11 +157,11 @@ TEST(FolderInstall, RefusesCorvanesOwnWorkNames) {
 
 // The entries and their contents, without the times of folders, which an install
 // that was taken back has changed by making and removing its own folder.
-TreeSignature contents_of(const fs::path& root) {
-    TreeSignature signature = signature_of(root);
+Signature contents_of(const fs::path& root) {
+    Signature signature = signature_of(root);
     for (auto& [path, description] : signature) {
-        if (description.starts_with("dir")) {
-            description = "dir";
+        if (description.starts_with("folder")) {
+            description = "folder";
         }
     }
     return signature;
@@ -176,11 +181,11 @@ class HostileArchives : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileArchives, AreRefusedWithNothingWritten) {
     const HostileCase& c = GetParam();
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/Other/mod.txt", "theirs");
     disk.make_dir("game/keep");
     make_archive(disk / "bad.arc", c.format, c.items);
-    const TreeSignature before = signature_of(disk.root());
+    const Signature before = signature_of(disk.root());
 
     const ArchiveInstall done = install(disk / "bad.arc", disk / "game");
 
@@ -241,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "linked.tar.gz", ArchiveFormat::TarGz,
                  {file("M/mod.txt"),
@@ -256,7 +261,7 @@ TEST(ArchiveInstall, KeepsHardLinksWithinTheMod) {
 // The archive is read twice, once to plan and once to unpack; one swapped in between
 // (by a download finishing, or on purpose) must not be unpacked on the first's plan.
 TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     const fs::path archive = disk / "mod.tar.gz";
     // The same names and sizes; only what one entry is has changed.
@@ -275,7 +280,7 @@ TEST(ArchiveInstall, AnArchiveChangedBetweenThePlanAndTheUnpackingIsNotUnpacked)
 }
 
 TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     std::string noise(200'000, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) {
@@ -285,7 +290,7 @@ TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
         make_archive(disk / "cut.arc", format,
                      {file("M/mod.txt"), file("M/a.bin", noise), file("M/b.bin", noise)});
         fs::resize_file(disk / "cut.arc", fs::file_size(disk / "cut.arc") / 2);
-        const TreeSignature before = contents_of(disk / "game");
+        const Signature before = contents_of(disk / "game");
         const ArchiveInstall done = install(disk / "cut.arc", disk / "game");
         EXPECT_TRUE(done.failure) << "a damaged archive is never reported as installed";
         EXPECT_EQ(contents_of(disk / "game"), before);
@@ -293,14 +298,14 @@ TEST(ArchiveInstall, ATruncatedArchiveIsRefusedOrTakenBack) {
 }
 
 TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     std::vector<ArchiveItem> items = {file("M/mod.txt")};
     for (int i = 0; i < 50; ++i) {
         items.push_back(file("M/f" + std::to_string(i), "data"));
     }
     make_archive(disk / "big.zip", ArchiveFormat::Zip, items);
-    const TreeSignature before = contents_of(disk / "game");
+    const Signature before = contents_of(disk / "game");
     StoppingProgress stop_after(20);
 
     const ArchiveInstall done = install(disk / "big.zip", disk / "game", &stop_after);
@@ -316,7 +321,7 @@ TEST(ArchiveInstall, StoppedMidWayLeavesTheGameFolderAsItWas) {
 // archive is unpacked (and after a kill at that moment), no folder there may hold
 // the loader's file of a mod that is not complete.
 TEST(ArchiveInstall, NoHalfUnpackedModIsLoadableWhileItIsUnpacked) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods");
     make_archive(disk / "Cool Mod.zip", ArchiveFormat::Zip, kBltMod);
     std::vector<std::string> loadable_while_unpacking;
@@ -338,10 +343,10 @@ TEST(ArchiveInstall, NoHalfUnpackedModIsLoadableWhileItIsUnpacked) {
 // A folder dropped onto the window that holds the mod folder it would be installed
 // into: the copy must never walk into the folder it is making.
 TEST(FolderInstall, AFolderHoldingItsOwnTargetIsNotCopiedIntoItself) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/A/mod.txt", "{}");
     disk.write_file("game/mods/B/mod.txt", "{}");
-    const TreeSignature before = contents_of(disk / "game");
+    const Signature before = contents_of(disk / "game");
     const auto contents = read_folder_contents(disk / "game/mods");
     ASSERT_TRUE(std::holds_alternative<ArchiveContents>(contents));
     const auto& read = std::get<ArchiveContents>(contents);
@@ -388,14 +393,14 @@ protected:
             ::umount((disk / "small").c_str());
         }
     }
-    TempTree disk;
+    Scratch disk;
     bool mounted = false;
 };
 
 TEST_F(SmallDisk, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting) {
     make_archive(disk / "big.zip", ArchiveFormat::Zip,
                  {file("M/mod.txt"), file("M/a.bin", std::string(2'000'000, 'a'))});
-    const TreeSignature before = signature_of(disk / "small");
+    const Signature before = signature_of(disk / "small");
     const ArchiveInstall done = install(disk / "big.zip", disk / "small/game");
     ASSERT_TRUE(done.failure);
     EXPECT_TRUE(done.failure->startsWith("Not enough free space")) << done.failure->toStdString();

@@ -49,7 +49,7 @@ std::string order_name(ConflictOrder order) {
 }
 
 TEST(AssetConflicts, FindsSharedFilesAndWhoWins) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(game, shared_texture_game());
     const std::atomic<bool> cancelled{false};
     const AssetConflicts conflicts = find_asset_conflicts(set, cancelled);
@@ -90,7 +90,7 @@ TEST(AssetConflicts, FindsSharedFilesAndWhoWins) {
 }
 
 TEST(AssetConflicts, ExplainsTheOrder) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(game, shared_texture_game());
     const std::atomic<bool> cancelled{false};
     const AssetConflicts conflicts = find_asset_conflicts(set, cancelled);
@@ -106,7 +106,7 @@ TEST(AssetConflicts, ExplainsTheOrder) {
 }
 
 TEST(AssetConflicts, StopsWhenCancelled) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(game, shared_texture_game());
     const std::atomic<bool> cancelled{true};
     const AssetConflicts conflicts = find_asset_conflicts(set, cancelled);

@@ -1,5 +1,5 @@
 #include "modlibrary/beardlib_main.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(BeardLibMain, SaysWhereAFileDoesNotParseAndKeepsWhatCameBefore) {
 }
 
 TEST(BeardLibMain, ReadsOnlyTheFolderTop) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("Map/main.xml", R"(<table name="Top"/>)");
     disk.write_file("Nested/inner/main.xml", R"(<table name="Inner"/>)");
     EXPECT_EQ(read_beardlib_main(disk / "Map")->name, "Top");

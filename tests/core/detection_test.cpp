@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LooksLikePayday2Folder, ByExecutableOrByName) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("Payday 2");
     disk.make_dir("pAyDaY 2");
     disk.write_file("Custom/payday2_win32_release.exe", "MZ");
@@ -34,7 +34,7 @@ TEST(LooksLikePayday2Folder, ByExecutableOrByName) {
 }
 
 TEST(ReadInstallDirFromManifest, FirstEntryOrTheUsualNameOrNothing) {
-    TempTree disk;
+    Scratch disk;
     const auto read = [&](const std::string& content) {
         return read_install_dir_from_manifest(disk.write_file("manifest.acf", content));
     };
@@ -57,7 +57,7 @@ protected:
         return auto_detect_payday2(OsFamily::Linux, home.root(), no_registry);
     }
 
-    TempTree home;
+    Scratch home;
     fs::path root;
     fs::path second;
 };
@@ -84,7 +84,7 @@ TEST_F(Detection, FallsBackToTheFixedListOnEverySystem) {
 }
 
 TEST(DetectionOnWindows, SearchesTheLibrariesOfRegistryRoots) {
-    TempTree disk;
+    Scratch disk;
     const fs::path root = disk.make_dir("Steam");
     install_game(disk, "Steam/steamapps/common/PAYDAY 2");
     const auto registry = [&] { return std::vector<fs::path>{root}; };

@@ -1,6 +1,5 @@
 #include "modlibrary/folder_size.h"
-#include "support/temp_tree.h"
-#include "support/tree_signature.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FolderSize, CountsFilesBelowAndNeverFollowsLinks) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("mod/a.txt", std::string(100, 'a'));
     disk.write_file("mod/lua/deep/b.lua", std::string(50, 'b'));
     disk.make_dir("mod/empty");
@@ -28,7 +27,7 @@ TEST(FolderSize, AFolderThatCannotBeOpenedIsNamed) {
     if (!running_as_root()) {
         GTEST_SKIP() << "needs root to test as the unprivileged user nobody";
     }
-    TempTree disk;
+    Scratch disk;
     disk.write_file("mod/a.txt", "a");
     disk.write_file("mod/locked/b.txt", "b");
     give_to_nobody(disk.root());

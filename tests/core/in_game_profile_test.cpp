@@ -40,7 +40,7 @@ void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
 class InGameProfile : public ::testing::TestWithParam<ProfileCase> {};
 
 TEST_P(InGameProfile, MarksWhatTheActiveProfileSwitchesOff) {
-    TempTree game;
+    Scratch game;
     GameFiles files = kMods;
     files["mods/saves/blt_data.txt"] = GetParam().blt_data;
     const ModSet set = make_mod_set(game, files);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ProfileCase>& info) { return info.param.name; });
 
 TEST(InGameProfile, NoFileNoProfile) {
-    TempTree game;
+    Scratch game;
     make_mod_set(game, kMods);
     EXPECT_FALSE(read_in_game_profile(game.root()));
 }

@@ -17,7 +17,7 @@ struct LayoutCase {
     std::vector<ArchiveEntry> entries;
     // Each part as "location:name:source"; then the offered types, likelier first.
     std::vector<std::string> parts;
-    std::vector<std::size_t> choices;
+    std::vector<ModType> choices;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
@@ -25,7 +25,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
 std::vector<std::string> parts_of(const InstallPlan& plan) {
     std::vector<std::string> parts;
     for (const PlannedMod& part : plan.parts) {
-        parts.push_back(std::to_string(part.location) + ":" + part.name + ":" +
+        parts.push_back(std::to_string(static_cast<int>(part.type)) + ":" + part.name + ":" +
                         join_entry_path(part.source));
     }
     return parts;
@@ -42,7 +42,8 @@ TEST_P(Layouts, DecideWhereEachPartGoesBeforeAnythingIsWritten) {
     EXPECT_EQ(std::get<InstallPlan>(plan).choices, c.choices);
 }
 
-const std::vector<std::size_t> kAnyType = {kBltMods, kModOverrides, kBeardLibMaps};
+using enum ModType;
+const std::vector<ModType> kAnyType = {BltMods, ModOverrides, BeardLibMaps};
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, Layouts,
@@ -75,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"a main.xml that names a level is likelier a map",
                    {entry("Heist/main.xml", Kind::File, {}, "<table><level id=\"x\"/></table>")},
                    {"2:Heist:Heist"},
-                   {kBeardLibMaps, kModOverrides}},
+                   {BeardLibMaps, ModOverrides}},
         LayoutCase{"a levels folder beside main.xml is a map too",
                    {entry("main.xml"), entry("levels/x/world.world")},
                    {"2:Archive Name:"},
-                   {kBeardLibMaps, kModOverrides}},
+                   {BeardLibMaps, ModOverrides}},
         LayoutCase{"any other main.xml is likelier an override",
                    {entry("Skin/main.xml", Kind::File, {}, "<table name=\"Skin\"/>")},
                    {"1:Skin:Skin"},
-                   {kModOverrides, kBeardLibMaps}},
+                   {ModOverrides, BeardLibMaps}},
         LayoutCase{"anything else is the user's to place",
                    {entry("Stuff/a.txt")},
                    {"0:Stuff:Stuff"},

@@ -7,7 +7,7 @@
 #include "modlibrary/mod_library.h"
 #include "paths/path_text.h"
 #include "support/archive_maker.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ void move_cut_between_renames(const fs::path& game, const std::string& name) {
 
 // Each game folder's work is its own: recovering one never touches another's.
 TEST(InterruptedWork, IsRecoveredOnlyInTheGameFolderAsked) {
-    TempTree disk;
+    Scratch disk;
     move_cut_between_renames(disk / "first", "Alpha");
     move_cut_between_renames(disk / "second", "Beta");
 
@@ -66,7 +66,7 @@ InterruptedWork work_left_in(const fs::path& game) {
 
 // An install cut short is reported, and its clean-up removes it and nothing more.
 TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/mods/.corvane-install-1a2b/Archive Mod/mod.txt", "{}");
     disk.write_file("game/mods/Kept/mod.txt", "{}");
 
@@ -89,7 +89,7 @@ TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
 // folder", a new disk): recovery finishes the move in the new place, the leftover says
 // truly where the whole mod is, and Clean Up leaves a copy of the mod.
 TEST(InterruptedWork, InAGameFolderThatMovedIsRecoveredAsIfItHadNot) {
-    TempTree disk;
+    Scratch disk;
     move_cut_between_renames(disk / "old", "Alpha");
     fs::rename(disk / "old", disk / "new");
 
@@ -108,7 +108,7 @@ TEST(InterruptedWork, InAGameFolderThatMovedIsRecoveredAsIfItHadNot) {
 // A complete copy whose original is gone (removed by hand since): the text says it is
 // the only whole copy, and Clean Up puts it in place rather than removing it.
 TEST(InterruptedWork, TheOnlyWholeCopyIsNamedSoAndPutBackByCleanUp) {
-    TempTree disk;
+    Scratch disk;
     const fs::path game = disk / "game";
     move_cut_between_renames(game, "Alpha");
     fs::remove_all(game / fileops::kWorkFolderName / "move-Alpha" / fileops::kOriginal);
@@ -159,7 +159,7 @@ private:
 // up meanwhile. B must see nothing to recover or clean up, and a Clean Up of A's
 // install folder (as a listing a moment older might offer) must leave it alone.
 TEST(InterruptedWork, ARunningInstallInAnotherProcessIsLeftAlone) {
-    TempTree disk;
+    Scratch disk;
     const fs::path game = disk / "game";
     for (const ModLocation& location : default_mod_locations()) {
         fs::create_directories(join_relative(game, location.enabled_folder));

@@ -100,7 +100,7 @@ GameFiles with_base(GameFiles files) {
 class LoaderHealth : public ::testing::TestWithParam<HealthCase> {};
 
 TEST_P(LoaderHealth, NamesTheFileOfEachVerdict) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(game, GetParam().files);
     EXPECT_EQ(verdicts(set, GetParam().family), GetParam().expected);
 }
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HealthCase>& info) { return info.param.name; });
 
 TEST(PeHeader, GivesTheMachine) {
-    TempTree folder;
+    Scratch folder;
     EXPECT_EQ(read_pe_machine(folder.write_file("a.dll", kX86)), PeMachine::X86);
     EXPECT_EQ(read_pe_machine(folder.write_file("b.dll", kX64)), PeMachine::X64);
     EXPECT_EQ(read_pe_machine(folder.write_file("c.dll", fake_pe(0xAA64))), PeMachine::Other);

@@ -2,7 +2,7 @@
 
 namespace corvane::testing {
 
-ModSet make_mod_set(const TempTree& game, const GameFiles& files) {
+ModSet make_mod_set(const Scratch& game, const GameFiles& files) {
     for (const auto& [path, content] : files) {
         if (path.ends_with('/')) {
             game.make_dir(path);

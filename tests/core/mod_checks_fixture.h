@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modchecks/mod_set.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@ namespace corvane::testing {
 using GameFiles = std::map<std::string, std::string>;
 
 // Writes `files` below `game` and reads its mods.
-ModSet make_mod_set(const TempTree& game, const GameFiles& files);
+ModSet make_mod_set(const Scratch& game, const GameFiles& files);
 
 // A mod by its path from the game folder ("Maps/Heist"), as "kind folder/name".
 std::string mod_path(const ModSet& set, std::size_t id);

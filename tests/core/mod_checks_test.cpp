@@ -21,7 +21,7 @@ const GameFiles kTroubledGame = {
 };
 
 TEST(ModChecks, RunAllOnOneReadingOfTheMods) {
-    TempTree game;
+    Scratch game;
     make_mod_set(game, kTroubledGame);
     const std::atomic<bool> cancelled{false};
     const ModCheckResults results =
@@ -41,7 +41,7 @@ TEST(ModChecks, RunAllOnOneReadingOfTheMods) {
 }
 
 TEST(ModChecks, StopAtOnceWhenCancelled) {
-    TempTree game;
+    Scratch game;
     make_mod_set(game, kTroubledGame);
     const std::atomic<bool> cancelled{true};
     const ModCheckResults results =

@@ -1,6 +1,5 @@
 #include "modlibrary/mod_definition.h"
-#include "support/temp_tree.h"
-#include "support/tree_signature.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +62,7 @@ TEST(ModDefinition, SaysWhereAFileDoesNotParse) {
 }
 
 TEST(ModDefinition, ReadsModTxtElseModJsonFromTheFolderTop) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("both/mod.txt", R"({"name": "From txt"})");
     disk.write_file("both/mod.json", R"({"name": "From json"})");
     disk.write_file("json/mod.json", R"({"name": "From json"})");
@@ -80,7 +79,7 @@ TEST(ModDefinition, AnUnreadableFileGivesTheSystemsMessage) {
     if (!running_as_root()) {
         GTEST_SKIP() << "needs root to test as the unprivileged user nobody";
     }
-    TempTree disk;
+    Scratch disk;
     const fs::path file = disk.write_file("Locked/mod.txt", R"({"name": "L"})");
     fs::permissions(file, fs::perms::none);
     give_to_nobody(disk.root());

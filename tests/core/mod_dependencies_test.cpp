@@ -56,7 +56,7 @@ const char* const kNeedsBotsByName =
 class Dependencies : public ::testing::TestWithParam<DependencyCase> {};
 
 TEST_P(Dependencies, FindsWhatEnabledModsLack) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(game, GetParam().files);
     EXPECT_EQ(unmet_in(set), GetParam().expected);
 }
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DependencyCase>& info) { return info.param.name; });
 
 TEST(Dependencies, NamesTheEnabledModsThatNeedAMod) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(
         game,
         {{"mods/Bots/mod.txt",
@@ -165,7 +165,7 @@ TEST(Dependencies, NamesTheEnabledModsThatNeedAMod) {
 }
 
 TEST(Dependencies, SaysWhatIsMissing) {
-    TempTree game;
+    Scratch game;
     const ModSet set =
         make_mod_set(game, {{"mods/Tweaks/mod.txt", kNeedsBotsByName},
                             {"mods_disabled/Bots/mod.txt", R"({"name": "Better Bots"})"}});

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(IdentityClashes, SameNameAndSameUpdateIdentifiers) {
-    TempTree game;
+    Scratch game;
     const ModSet set = make_mod_set(
         game,
         {{"mods/Bots A/mod.txt", R"({"name": "Better Bots"})"},
@@ -40,7 +40,7 @@ TEST(IdentityClashes, SameNameAndSameUpdateIdentifiers) {
 }
 
 TEST(BeardLibOnlyMods, AreTheModsFoldersWithOnlyMainXml) {
-    TempTree game;
+    Scratch game;
     const ModSet set =
         make_mod_set(game, {{"mods/Only Main/main.xml", R"(<table name="Guns"/>)"},
                             {"mods/Both/main.xml", R"(<table name="Both"/>)"},
@@ -63,7 +63,7 @@ TEST(BeardLibOnlyMods, AreTheModsFoldersWithOnlyMainXml) {
 }
 
 TEST(LoaderLog, NewestLogAndTheModsItCouldNotRead) {
-    TempTree game;
+    Scratch game;
     const fs::path old_log = game.write_file(
         "mods/logs/2026_03_01_log.txt",
         "10:00:00 Lua: [WARN] [BLT] Could not read or find a valid mod definition in mods/Old/\n");
@@ -89,13 +89,13 @@ TEST(LoaderLog, NewestLogAndTheModsItCouldNotRead) {
 }
 
 TEST(LoaderLog, NoLogsNoLog) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/logs");
     EXPECT_FALSE(read_loader_log(game.root()));
 }
 
 TEST(ModPriority, AsEachLoaderReadsIt) {
-    TempTree game;
+    Scratch game;
     const ModSet set =
         make_mod_set(game, {{"mods/Number/mod.txt", R"({"priority": 500})"},
                             {"mods/Text/mod.txt", R"({"priority": "12"})"},

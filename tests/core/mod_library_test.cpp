@@ -1,8 +1,9 @@
 #include "fileops/support/stopping_progress.h"
 #include "modlibrary/mod_library.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvane::testing {
@@ -15,7 +16,7 @@ std::vector<std::string> rows_of(const ModListing& listing) {
     std::vector<std::string> rows;
     for (std::size_t id = 0; id < listing.size(); ++id) {
         rows.push_back(native_text(listing.name(id)).toStdString() + " " +
-                       std::to_string(listing.row(id).location) +
+                       std::to_string(static_cast<int>(listing.row(id).type)) +
                        (listing.row(id).enabled ? " enabled" : " disabled"));
     }
     return rows;
@@ -25,11 +26,7 @@ SelectedMod selected(const ModLibrary& library, const std::string& name) {
     const ModListing& listing = library.listing();
     for (std::size_t id = 0; id < listing.size(); ++id) {
         if (native_text(listing.name(id)).toStdString() == name) {
-            return {static_cast<int>(id), native_text(listing.name(id)),
-                    library.mod_locations()[listing.row(id).location].type_name,
-                    listing.row(id).enabled ? QStringLiteral("Enabled")
-                                            : QStringLiteral("Disabled"),
-                    listing.path(id)};
+            return listing.selected(id);
         }
     }
     ADD_FAILURE() << "no mod " << name;
@@ -37,7 +34,7 @@ SelectedMod selected(const ModLibrary& library, const std::string& name) {
 }
 
 TEST(ModLibrary, RefreshListsTypesInTableOrderEnabledFirstAndCounts) {
-    TempTree game;
+    Scratch game;
     for (const char* mod : {"mods/beta", "mods/Alpha", "mods_disabled/Old", "Maps/Bank",
                             "assets/mod_overrides_disabled/Skin"}) {
         game.make_dir(mod);
@@ -54,7 +51,7 @@ TEST(ModLibrary, RefreshListsTypesInTableOrderEnabledFirstAndCounts) {
 }
 
 TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/One");
     game.write_file("assets/mod_overrides", "a file where a folder should be");
     game.make_dir("Maps/Never");
@@ -66,8 +63,32 @@ TEST(ModLibrary, RefreshStopsAtAnUnlistableFolderAndKeepsWhatCameBefore) {
     EXPECT_EQ(rows_of(library.listing()), (std::vector<std::string>{"One 0 enabled"}));
 }
 
+// The table may list the types in any order: each mod still moves within its own
+// type's pair of folders.
+TEST(ModLibrary, AReorderedTypeTableListsInItsOrderAndMovesEachModWithinItsType) {
+    Scratch game;
+    for (const char* mod : {"mods/Blt", "Maps_disabled/Heist", "assets/mod_overrides/Skin"}) {
+        game.make_dir(mod);
+    }
+    std::vector<ModLocation> reordered = default_mod_locations();
+    std::reverse(reordered.begin(), reordered.end());
+    ModLibrary library(reordered);
+    ASSERT_FALSE(library.refresh(game.root()));
+    EXPECT_EQ(rows_of(library.listing()),
+              (std::vector<std::string>{"Heist 2 disabled", "Skin 1 enabled", "Blt 0 enabled"}));
+
+    const MoveReport disabled = library.move_mods(
+        {selected(library, "Blt"), selected(library, "Skin")}, game.root(), false);
+    const MoveReport enabled = library.move_mods({selected(library, "Heist")}, game.root(), true);
+
+    EXPECT_EQ(disabled.moved + enabled.moved, 3);
+    EXPECT_TRUE(fs::is_directory(game / "mods_disabled/Blt"));
+    EXPECT_TRUE(fs::is_directory(game / "assets/mod_overrides_disabled/Skin"));
+    EXPECT_TRUE(fs::is_directory(game / "Maps/Heist"));
+}
+
 TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
-    TempTree game;
+    Scratch game;
     for (const char* mod :
          {"mods/On", "mods/Taken", "mods_disabled/Taken", "mods/Gone", "mods_disabled/Off"}) {
         game.make_dir(mod);
@@ -97,7 +118,7 @@ TEST(ModLibrary, MoveReportsMovedSkippedWithReasonsAndFailures) {
 }
 
 TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Gone");
     game.make_dir("mods/Next");
     ModLibrary library;
@@ -114,7 +135,7 @@ TEST(ModLibrary, EachFailureIsToldBeforeTheNextModIsTouched) {
 }
 
 TEST(ModLibrary, AStopAskedForLeavesTheModsNotYetMovedAlone) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/A");
     game.make_dir("mods/B");
     ModLibrary library;
@@ -131,7 +152,7 @@ TEST(ModLibrary, AStopAskedForLeavesTheModsNotYetMovedAlone) {
 }
 
 TEST(ModLibrary, DeleteGoesOnPastALinkItRefuses) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Real");
     game.make_dir("elsewhere/Target");
     game.write_file("elsewhere/Target/keep.txt", "keep");

@@ -1,7 +1,7 @@
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -32,8 +32,7 @@ std::map<std::string, std::string> problems_in(const fs::path& game) {
     ModLibrary library;
     EXPECT_FALSE(library.refresh(game));
     const std::atomic<bool> cancelled{false};
-    const std::vector<ModProblem> problems =
-        find_problems(library.listing(), library.mod_locations(), cancelled);
+    const std::vector<ModProblem> problems = find_problems(library.listing(), cancelled);
     EXPECT_EQ(problems.size(), library.listing().size());
     std::map<std::string, std::string> out;
     for (std::size_t id = 0; id < problems.size(); ++id) {
@@ -51,7 +50,7 @@ std::map<std::string, std::string> problems_in(const fs::path& game) {
 }
 
 TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
-    TempTree game;
+    Scratch game;
     const auto mod = [&](const std::string& folder, const std::string& json) {
         game.write_file(folder + "/mod.txt", json);
     };
@@ -98,13 +97,12 @@ TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
 }
 
 TEST(ModProblems, StopsEarlyOnceCancelled) {
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/Empty");
     ModLibrary library;
     ASSERT_FALSE(library.refresh(game.root()));
     const std::atomic<bool> cancelled{true};
-    const std::vector<ModProblem> problems =
-        find_problems(library.listing(), library.mod_locations(), cancelled);
+    const std::vector<ModProblem> problems = find_problems(library.listing(), cancelled);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, ProblemKind::None) << "nothing was read";
 }

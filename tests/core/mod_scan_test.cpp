@@ -1,7 +1,7 @@
 #include "modlibrary/mod_scan.h"
 #include "modlibrary/name_order.h"
 #include "paths/path_text.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(CaseBlindOrder, LowersFullyAndComparesCodePoints) {
 }
 
 TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("mods/beta");
     disk.make_dir("mods/Alpha/inner_not_listed");
     disk.make_dir("mods/.hidden");
@@ -78,7 +78,7 @@ TEST(ScanModFolder, ListsFoldersAndLinksToFoldersOnly) {
 }
 
 TEST(ScanModFolder, MissingIsEmptyButUnlistableIsAnError) {
-    TempTree disk;
+    Scratch disk;
     EXPECT_TRUE(scan_mod_folder(disk / "missing").mods.empty());
     EXPECT_FALSE(scan_mod_folder(disk / "missing").error);
 

@@ -51,18 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
                       // A name that looks like a drive stays relative (found by fuzzing).
                       PathCase{W, "./\\s:.\\\\", ".\\s:."}, PathCase{W, "a/../c:x", "a\\..\\c:x"}));
 
+// Compared as the system's own text: paths compare equal whichever separator joins
+// them, so comparing paths could not tell a wrong separator.
 TEST(JoinRelative, JoinsEachComponentWithThePlatformSeparator) {
+    using Text = std::filesystem::path::string_type;
+    const Text separator(1, std::filesystem::path::preferred_separator);
     const std::filesystem::path joined =
         join_relative("game", QStringLiteral("assets/mod_overrides"));
-    EXPECT_EQ(joined, std::filesystem::path("game") / "assets" / "mod_overrides");
+    EXPECT_EQ(joined.native(), std::filesystem::path("game").native() + separator +
+                                   std::filesystem::path("assets").native() + separator +
+                                   std::filesystem::path("mod_overrides").native());
 }
 
-TEST(PathText, KeepsNamesThatAreNotUtf8) {
-    const std::filesystem::path odd("mods/caf\xe9-\xff");
-    EXPECT_EQ(path_from_text(path_to_text(std::filesystem::path("mods/ünï"))),
-              std::filesystem::path("mods/ünï"));
-    // Shown with replacement characters, never dropped.
-    EXPECT_EQ(display_path(odd), QStringLiteral("mods/caf\uFFFD-\uFFFD"));
+// A name is shown with each byte that is not UTF-8 as \xHH, so two names that differ
+// only there never look alike, and its text gives back the same bytes.
+TEST(PathText, NamesThatAreNotUtf8LookDifferentAndComeBackWhole) {
+    struct Case {
+        const char* reason;
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"UTF-8 as it is", "mods/caf\xc3\xa9 \xc3\xbc", QStringLiteral("mods/caf\u00e9 \u00fc")},
+        {"a Latin-1 byte", "mods/Caf\xe8", QStringLiteral("mods/Caf\\xE8")},
+        {"the byte next to it", "mods/Caf\xe9", QStringLiteral("mods/Caf\\xE9")},
+        {"bytes no UTF-8 starts with", "mods/\xff\xfe-", QStringLiteral("mods/\\xFF\\xFE-")},
+        {"a cut sequence", "mods/a\xc3", QStringLiteral("mods/a\\xC3")},
+        {"an overlong slash", "mods/\xc0\xaf", QStringLiteral("mods/\\xC0\\xAF")},
+        {"a surrogate", "mods/\xed\xa0\x80", QStringLiteral("mods/\\xED\\xA0\\x80")},
+        {"a backslash that reads as an escape", "mods/a\\x41", QStringLiteral("mods/a\\x5Cx41")},
+        {"a backslash that does not", "mods/a\\b", QStringLiteral("mods/a\\b")},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path(c.bytes);
+        EXPECT_EQ(path_to_text(path), c.shown) << c.reason;
+        EXPECT_EQ(display_path(path), c.shown) << c.reason;
+        EXPECT_EQ(path_from_text(c.shown), path) << c.reason;
+    }
 }
 
 } // namespace

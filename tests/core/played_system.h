@@ -10,10 +10,7 @@ public:
     explicit PlayedSystem(OsFamily family) : family_(family) {}
     OsFamily os_family() const override { return family_; }
     std::filesystem::path home_folder() const override { return {}; }
-    std::optional<QString> start_program(const QString&, const QStringList&) override {
-        return QStringLiteral("not in this test");
-    }
-    std::optional<QString> shell_open(const std::filesystem::path&) override {
+    std::optional<QString> open_folder(const std::filesystem::path&) override {
         return QStringLiteral("not in this test");
     }
 

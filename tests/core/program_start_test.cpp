@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
         return program;
     }
 
-    TempTree bin;
+    Scratch bin;
     SystemPlatform platform;
 
 private:

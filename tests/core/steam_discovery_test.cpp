@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FindSteamPaths, CandidateRootsPerSystem) {
-    TempTree home;
+    Scratch home;
     for (const char* root : {".steam/steam", ".steam/root", ".local/share/Steam",
                              "Library/Application Support/Steam"}) {
         home.make_dir(root);
@@ -35,7 +35,7 @@ TEST(FindSteamPaths, CandidateRootsPerSystem) {
 }
 
 TEST(FindSteamPaths, KeepsOnlyExistingRootsAndNeverResolvesLinks) {
-    TempTree home;
+    Scratch home;
     home.make_dir(".local/share/Steam");
     home.make_dir(".steam");
     fs::create_directory_symlink(home / ".local/share/Steam", home / ".steam/steam");
@@ -60,7 +60,7 @@ const PackagedRoot kPackagedRoots[] = {
 };
 
 TEST(FindSteamPaths, OnLinuxTriesThePackagedRootsAfterTheUsualOnes) {
-    TempTree home;
+    Scratch home;
     std::vector<fs::path> expected;
     for (const char* usual : {".steam/steam", ".steam/root", ".local/share/Steam"}) {
         expected.push_back(home.make_dir(usual));
@@ -73,7 +73,7 @@ TEST(FindSteamPaths, OnLinuxTriesThePackagedRootsAfterTheUsualOnes) {
 
 TEST(FindSteamPaths, KeepsDebiansLinksBesideTheRootTheyLeadTo) {
     // Debian's installer makes .steam/steam and .steam/root links to the real root.
-    TempTree home;
+    Scratch home;
     const fs::path real = home.make_dir(".steam/debian-installation");
     fs::create_directory_symlink(real, home / ".steam/steam");
     fs::create_directory_symlink(real, home / ".steam/root");
@@ -83,7 +83,7 @@ TEST(FindSteamPaths, KeepsDebiansLinksBesideTheRootTheyLeadTo) {
 
 TEST(DetectionInPackagedSteam, FindsTheGameThroughTheRootsLibraryListAndManifest) {
     for (const PackagedRoot& packaged : kPackagedRoots) {
-        TempTree home;
+        Scratch home;
         const fs::path root = home.make_dir(packaged.root);
         const fs::path library = home.make_dir("Games/SteamLibrary");
         home.write_file(packaged.root + "/steamapps/libraryfolders.vdf",
@@ -97,7 +97,7 @@ TEST(DetectionInPackagedSteam, FindsTheGameThroughTheRootsLibraryListAndManifest
 }
 
 TEST(FindSteamPaths, OnWindowsDropsDuplicatesRegardlessOfCaseAndSlashes) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("Steam");
     const std::string root = (disk / "Steam").string();
     std::string shouted = root;
@@ -142,28 +142,43 @@ TEST(ScanLibraryList, ReadsBothShapesLeftToRight) {
 }
 
 TEST(GetSteamLibraries, ReturnsTheRootAndTheListedLibrariesThatExist) {
-    TempTree disk;
+    Scratch disk;
     const fs::path root = disk.make_dir("Steam");
     const fs::path second = disk.make_dir("Library Two");
     const fs::path odd = disk.make_dir("back\\slash");
     disk.write_file("Steam/steamapps/libraryfolders.vdf",
                     library_list({root, second, odd, disk / "not there"}));
-    EXPECT_EQ(get_steam_libraries(root), (std::vector<fs::path>{root, second, odd}));
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root),
+              (std::vector<fs::path>{root, second, odd}));
+}
+
+// Libraries are told apart by the rules of the system played, not of the one the
+// test runs on: on Windows a different letter case or a trailing separator names
+// the same folder.
+TEST(GetSteamLibraries, DropDuplicatesAsThePlayedSystemComparesPaths) {
+    Scratch disk;
+    const fs::path root = disk.make_dir("Steam");
+    const fs::path upper = disk.make_dir("STEAM");
+    disk.write_file("Steam/steamapps/libraryfolders.vdf",
+                    library_list({root, upper, disk.root() / "Steam/"}));
+    EXPECT_EQ(get_steam_libraries(OsFamily::Windows, root), std::vector<fs::path>{root});
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), (std::vector<fs::path>{root, upper}));
 }
 
 TEST(GetSteamLibraries, MissingUnreadableOrDamagedListsNarrowTheResult) {
-    TempTree disk;
+    Scratch disk;
     const fs::path root = disk.make_dir("Steam");
-    EXPECT_EQ(get_steam_libraries(root), std::vector<fs::path>{root}) << "no list";
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), std::vector<fs::path>{root}) << "no list";
 
     disk.make_dir("Steam/steamapps/libraryfolders.vdf");
-    EXPECT_EQ(get_steam_libraries(root), std::vector<fs::path>{root}) << "a folder, not a file";
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), std::vector<fs::path>{root})
+        << "a folder, not a file";
     fs::remove(root / "steamapps/libraryfolders.vdf");
 
     const fs::path library = disk.make_dir("Lib");
     disk.write_file("Steam/steamapps/libraryfolders.vdf",
                     "\"path\" \"" + disk.root().string() + "/L\xff\xfeib\"");
-    EXPECT_EQ(get_steam_libraries(root), (std::vector<fs::path>{root, library}))
+    EXPECT_EQ(get_steam_libraries(OsFamily::Linux, root), (std::vector<fs::path>{root, library}))
         << "invalid bytes are dropped";
 }
 

@@ -21,6 +21,7 @@ struct World {
     fs::path target = disk / "game/mods_disabled/Sample Mod";
     fs::path outside = disk / "outside";
     std::unique_ptr<Uncopyable> held;
+    Signature appeared; // what stood at the target right before the rename
 };
 
 struct MoveCase {
@@ -28,6 +29,9 @@ struct MoveCase {
     bool rename_fails = false; // the copy path, as across drives
     void (*prepare)(World&) = nullptr;
     Expect expect = Expect::Moved;
+    // Makes something appear at the target right before the rename, as another
+    // program may at any moment.
+    void (*appear)(World&) = nullptr;
 };
 
 void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.label; }
@@ -44,6 +48,23 @@ void link_inside(World& world) {
     ASSERT_TRUE(make_folder_link(world.outside, world.source / "lua/to_outside"));
 }
 void deep_inside(World& world) { make_long_chain(world.source / "deep", 420); }
+void folder_appears(World& world) { make_folders(world.target); }
+void file_appears(World& world) { write_file(world.target, "someone else's"); }
+void link_appears(World& world) { ASSERT_TRUE(make_folder_link(world.outside, world.target)); }
+
+// The move's rename, run after `c.appear` has put something at the target.
+RenameFunction rename_for(const MoveCase& c, World& world) {
+    RenameFunction base =
+        c.rename_fails ? RenameFunction(refused) : RenameFunction(rename_no_replace);
+    if (!c.appear) {
+        return base;
+    }
+    return [&world, appear = c.appear, base](const fs::path& from, const fs::path& to) {
+        appear(world);
+        world.appeared = signature_of(world.target);
+        return base(from, to);
+    };
+}
 
 class MoveCases : public ::testing::TestWithParam<MoveCase> {};
 
@@ -57,14 +78,13 @@ TEST_P(MoveCases, NeverLosesNorHalvesTheMod) {
         c.prepare(world);
     }
     const Signature mod_before = signature_of(world.source);
-    const Signature target_before = signature_of(world.target);
+    world.appeared = signature_of(world.target);
     const Signature outside_before = signature_of(world.outside);
 
     if (world.held) {
         world.held->hold();
     }
-    const FolderMove move = c.rename_fails ? move_folder(world.source, world.target, refused)
-                                           : move_folder(world.source, world.target);
+    const FolderMove move = move_folder(world.source, world.target, rename_for(c, world));
     world.held.reset();
 
     EXPECT_EQ(signature_of(world.outside), outside_before) << "a link was followed";
@@ -79,7 +99,8 @@ TEST_P(MoveCases, NeverLosesNorHalvesTheMod) {
         EXPECT_FALSE(move.failures.empty());
         EXPECT_TRUE(move.left_at_target.empty());
         EXPECT_EQ(signature_of(world.source), mod_before);
-        EXPECT_EQ(signature_of(world.target), target_before) << "a partial copy was left";
+        EXPECT_EQ(signature_of(world.target), world.appeared)
+            << "what was at the target is not left as it was, or a partial copy was left";
     }
 }
 
@@ -95,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Expect::Stayed},
         MoveCase{"link_inside_is_copied_as_a_link_or_refused", true, link_inside,
                  Expect::MovedWhereLinksCopy},
-        MoveCase{"paths_past_260_characters", true, deep_inside}),
+        MoveCase{"paths_past_260_characters", true, deep_inside},
+        MoveCase{"folder_appearing_before_the_rename_is_never_merged", false, nullptr,
+                 Expect::Stayed, folder_appears},
+        MoveCase{"folder_appearing_before_the_copy_is_never_merged", true, nullptr, Expect::Stayed,
+                 folder_appears},
+        MoveCase{"file_appearing_before_the_rename_is_never_replaced", false, nullptr,
+                 Expect::Stayed, file_appears},
+        MoveCase{"link_appearing_before_the_rename_is_never_followed", false, nullptr,
+                 Expect::Stayed, link_appears},
+        MoveCase{"link_appearing_before_the_copy_is_never_followed", true, nullptr, Expect::Stayed,
+                 link_appears}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Files (and links) in a tree and the bytes of its files, links not followed.

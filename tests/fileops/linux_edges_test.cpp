@@ -7,6 +7,7 @@
 #include "fileops/work_job.h"
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
+#include "support/posix_disk.h"
 #include "support/sample_mod.h"
 
 #include <atomic>
@@ -314,31 +315,14 @@ TEST(CopyKeeps, HardLinksHolesAndExtendedAttributes) {
     }
 }
 
-// A chain of `depth` folders named "d" below `root` with a file "leaf" at the bottom,
-// made through descriptors since its path is longer than any the system accepts.
-void make_deep_chain(const fs::path& root, int depth) {
-    fs::create_directories(root);
-    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
-    for (int level = 0; level < depth && fd >= 0; ++level) {
-        ::mkdirat(fd, "d", 0755);
-        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = next;
-    }
-    ASSERT_GE(fd, 0);
-    const int leaf = ::openat(fd, "leaf", O_WRONLY | O_CREAT, 0644);
-    ASSERT_EQ(::write(leaf, "bottom", 6), 6);
-    ::close(leaf);
-    ::close(fd);
-}
-
 // Descriptors held stay bounded whatever the depth: at a low open-file limit a tree
 // far deeper than the limit still moves and goes.
 TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
     // On tmpfs where there is one: removing a folder costs milliseconds on some disks.
     Scratch disk(other_file_system().value_or(fs::temp_directory_path()));
-    constexpr int kDepth = 5000;
-    make_deep_chain(disk / "mods/Deep", kDepth);
+    constexpr std::size_t kDepth = 5000;
+    // Each level adds a folder name and a separator: the size of kChainFolder.
+    make_long_chain(disk / "mods/Deep", kDepth * sizeof kChainFolder);
     struct rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     struct rlimit low = saved;
@@ -355,6 +339,126 @@ TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
     EXPECT_TRUE(gone);
     EXPECT_TRUE(removal.empty()) << removal.size() << " failures";
     EXPECT_FALSE(entry_exists(disk / "mods_disabled/Deep"));
+}
+
+// Moves only a POSIX system can stage: names that are bytes, not UTF-8, or that a
+// shell would read, and an ordinary user without root's rights. Each takes the copy
+// path, where names and rights matter.
+struct LinuxMoveCase {
+    const char* label;
+    std::string name = "Sample Mod";
+    void (*prepare)(const fs::path& mod) = nullptr;
+    bool as_nobody = false;
+    bool moves = true;
+};
+
+void PrintTo(const LinuxMoveCase& c, std::ostream* out) { *out << c.label; }
+
+void locked_folder(const fs::path& mod) {
+    write_file(mod / "locked/inside", "kept");
+    fs::permissions(mod / "locked", fs::perms(0555));
+}
+void unreadable_file(const fs::path& mod) { fs::permissions(mod / "mod.txt", fs::perms::none); }
+
+class LinuxMoves : public ::testing::TestWithParam<LinuxMoveCase> {};
+
+TEST_P(LinuxMoves, NeverLoseNorHalveTheMod) {
+    const LinuxMoveCase& c = GetParam();
+    if (c.as_nobody && !running_as_root()) {
+        GTEST_SKIP() << "needs root: dropping privileges to an ordinary user";
+    }
+    Scratch disk;
+    const fs::path source = disk / "game/mods" / c.name;
+    const fs::path target = disk / "game/mods_disabled" / c.name;
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    if (c.prepare) {
+        c.prepare(source);
+    }
+    const Signature before = signature_of(source);
+
+    const auto move = [&] { return move_folder(source, target, refused).outcome; };
+    bool moved = false;
+    if (c.as_nobody) {
+        give_to_nobody(disk.root());
+        moved = run_as_nobody([&] { return move() == MoveOutcome::moved ? 0 : 1; }) == 0;
+    } else {
+        moved = move() == MoveOutcome::moved;
+    }
+
+    if (c.moves) {
+        EXPECT_TRUE(moved);
+        EXPECT_FALSE(entry_exists(source));
+        EXPECT_EQ(signature_of(target), before);
+    } else {
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(signature_of(source), before);
+        EXPECT_FALSE(entry_exists(target)) << "a partial copy was left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinuxMoves,
+                         ::testing::Values(LinuxMoveCase{.label = "name_not_utf8",
+                                                         .name = "caf\xe9 \xff mod"},
+                                           LinuxMoveCase{.label = "name_with_quotes_and_dash",
+                                                         .name = "-rf \"quoted\" 'mod' $(x)"},
+                                           LinuxMoveCase{.label = "read_only_folder_as_a_user",
+                                                         .prepare = locked_folder,
+                                                         .as_nobody = true},
+                                           LinuxMoveCase{.label = "unreadable_file_as_a_user_stays",
+                                                         .prepare = unreadable_file,
+                                                         .as_nobody = true,
+                                                         .moves = false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A copied mod whose original cannot be removed is whole at its target; what remains
+// of the original is set aside where the game does not load it, and named.
+TEST(MoveWhoseSourceCannotGo, IsWholeAtTheTargetAndSetsTheRestAside) {
+    Scratch disk;
+    const fs::path source = disk / "game/mods/Sample Mod";
+    const fs::path target = disk / "game/mods_disabled/Sample Mod";
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    if (!set_immutable(source / "lua/main.lua", true)) {
+        GTEST_SKIP() << "needs root and a file system with the immutable flag";
+    }
+    const Signature before = signature_of(source);
+
+    const FolderMove move = move_folder(source, target, refused);
+    const std::vector<fs::path> stuck = files_named(disk / "game", "main.lua");
+    for (const fs::path& file : stuck) {
+        set_immutable(file, false);
+    }
+
+    EXPECT_EQ(move.outcome, MoveOutcome::copied_source_remains);
+    EXPECT_EQ(signature_of(target), before);
+    EXPECT_FALSE(entry_exists(source)) << "half a mod left where the game loads it";
+    ASSERT_FALSE(move.remains_at.empty());
+    EXPECT_TRUE(entry_exists(move.remains_at / "lua/main.lua"));
+}
+
+// What a deletion cannot remove stays in the work folder it was renamed into, where
+// the game does not load it as half a mod, and is named.
+TEST(DeleteFolder, LeavesWhatCannotBeRemovedInTheWorkFolder) {
+    Scratch disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    make_sample_mod(mod);
+    if (!set_immutable(mod / "lua/main.lua", true)) {
+        GTEST_SKIP() << "needs root and a file system with the immutable flag";
+    }
+    const FileFailures failures = delete_folder(mod);
+    const std::vector<fs::path> left = files_named(disk / "game", "main.lua");
+    for (const fs::path& file : left) {
+        set_immutable(file, false);
+    }
+
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, left[0]);
+    EXPECT_NE(left[0].native().find("/game/.corvane-work/"), std::string::npos) << left[0];
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_FALSE(entry_exists(left[0].parent_path().parent_path() / "mod.txt"))
+        << "the rest is still removed";
 }
 
 } // namespace

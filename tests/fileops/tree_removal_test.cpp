@@ -1,3 +1,4 @@
+#include "fileops/folder_deletion.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 #include "support/disk.h"
@@ -198,6 +199,45 @@ TEST(RemoveTree, StopsWhenItsFolderIsRenamedAwayUnderIt) {
         stopped = stopped || failure.error == FileErrc::moved_away;
     }
     EXPECT_TRUE(stopped);
+}
+
+// A deletion first takes the mod out of the game's view by a rename, then takes it
+// apart: links inside are removed or left, never followed.
+TEST(DeleteFolder, TakesTheModAwayAndNeverFollowsALinkInside) {
+    Scratch disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    make_sample_mod(mod);
+    write_file(disk / "outside/keep.txt", "outside the mod");
+    ASSERT_TRUE(make_folder_link(disk / "outside", mod / "lua/to_outside"));
+    const Signature outside_before = signature_of(disk / "outside");
+
+    const FileFailures failures = delete_folder(mod);
+
+    EXPECT_EQ(signature_of(disk / "outside"), outside_before);
+    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
+    EXPECT_TRUE(entry_exists(disk / "game/mods"));
+    if (links_are_removable()) {
+        EXPECT_TRUE(failures.empty()) << failures.size() << " failures";
+    }
+}
+
+TEST(DeleteFolder, RefusesALinkToAFolderAndWhatIsNoFolder) {
+    Scratch disk;
+    write_file(disk / "elsewhere/Real/keep.txt", "keep");
+    make_folders(disk / "game/mods");
+    ASSERT_TRUE(make_folder_link(disk / "elsewhere/Real", disk / "game/mods/Link"));
+    write_file(disk / "game/mods/file", "x");
+
+    const FileFailures link = delete_folder(disk / "game/mods/Link");
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link[0].error, FileErrc::link_refused);
+    EXPECT_EQ(link[0].path, disk / "game/mods/Link");
+    EXPECT_TRUE(entry_exists(disk / "game/mods/Link"));
+    EXPECT_EQ(read_file(disk / "elsewhere/Real/keep.txt"), "keep");
+
+    EXPECT_FALSE(delete_folder(disk / "game/mods/file").empty());
+    EXPECT_EQ(read_file(disk / "game/mods/file"), "x");
+    EXPECT_FALSE(delete_folder(disk / "game/mods/missing").empty());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class CreateMissingFolders : public ::testing::TestWithParam<CreateCase> {};
 
 TEST_P(CreateMissingFolders, CreatesInTableOrderOrStopsWithABox) {
     const CreateCase& c = GetParam();
-    TempTree disk;
+    Scratch disk;
     for (const auto& folder : c.existing_folders) {
         disk.make_dir(folder);
     }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreateMissingFolders, ErrorBoxNamesTheFolderAndTheSystemsMessage) {
-    TempTree disk;
+    Scratch disk;
     disk.write_file("game/assets", "not a folder");
     CorvaneHarness h;
     h.type_game_folder(disk / "game");

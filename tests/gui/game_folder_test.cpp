@@ -1,7 +1,6 @@
 #include "paths/path_text.h"
 #include "support/fake_steam.h"
 #include "support/mod_list_reader.h"
-#include "support/tree_signature.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -16,7 +15,7 @@ namespace fs = std::filesystem;
 QString text_of(const fs::path& path) { return display_path(path); }
 
 TEST(Browse, AdoptsTheChosenFolderOrNothingOnCancel) {
-    TempTree disk;
+    Scratch disk;
     const fs::path game = disk.make_dir("Some Game");
     CorvaneHarness h;
     h.dialogs.folder_answers = {QString(), text_of(game) + "/"};
@@ -37,7 +36,7 @@ TEST(Browse, AdoptsTheChosenFolderOrNothingOnCancel) {
 }
 
 TEST(Browse, RefusesAFolderThatDoesNotExist) {
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
     h.dialogs.folder_answers = {text_of(disk / "gone")};
     h.click("browse_button");
@@ -49,7 +48,7 @@ TEST(Browse, RefusesAFolderThatDoesNotExist) {
 // Screen readers and voice control set the field's text without keystrokes; the
 // folder the next action uses is still what the field shows.
 TEST(FolderField, FollowsTextSetThroughTheAccessibilityInterface) {
-    TempTree disk;
+    Scratch disk;
     const fs::path game = disk.make_dir("Some Game");
     fs::create_directories(game / "mods" / "Typed Mod");
     CorvaneHarness h;
@@ -66,7 +65,7 @@ TEST(FolderField, FollowsTextSetThroughTheAccessibilityInterface) {
 }
 
 TEST(AutoDetect, AdoptsWhatItFindsOrWarns) {
-    TempTree home;
+    Scratch home;
     CorvaneHarness h(home.root());
     h.click("auto_detect_button");
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
@@ -111,7 +110,7 @@ public:
     bool called() const { return fs::exists(bin_ / "args"); }
 
 private:
-    TempTree bin_;
+    Scratch bin_;
     QByteArray saved_path_;
 };
 
@@ -122,7 +121,7 @@ TEST(OpenFolder, StartsTheSystemsOpenerWithThePathAsItsOnlyArgument) {
     };
     for (const Case& c : {Case{OsFamily::Linux, "xdg-open"}, Case{OsFamily::Other, "xdg-open"},
                           Case{OsFamily::MacOS, "open"}}) {
-        TempTree disk;
+        Scratch disk;
         const fs::path game = disk.make_dir("My \"PAYDAY\" 2 $(id)");
         FakeOpener opener(c.opener);
         CorvaneHarness h;
@@ -136,7 +135,7 @@ TEST(OpenFolder, StartsTheSystemsOpenerWithThePathAsItsOnlyArgument) {
 }
 
 TEST(OpenFolder, RefusesFilesAndReportsFailures) {
-    TempTree disk;
+    Scratch disk;
     const fs::path script = disk.write_file("run-me.sh", "#!/bin/sh\ntouch ran\n");
     fs::permissions(script, fs::perms(0755));
     FakeOpener opener("xdg-open");
@@ -154,24 +153,18 @@ TEST(OpenFolder, RefusesFilesAndReportsFailures) {
     h.click("open_folder_button");
     EXPECT_EQ(h.dialogs.shown.back().text, "Please select a valid PAYDAY 2 folder first.");
 
-    h.platform.family = OsFamily::Windows; // no Windows shell on this machine
     h.type_game_folder(disk.root());
-    h.click("open_folder_button");
-    ASSERT_EQ(h.dialogs.shown.size(), 3u);
-    EXPECT_EQ(h.dialogs.shown[2].title, "Error");
-    EXPECT_FALSE(h.dialogs.shown[2].text.isEmpty());
-
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString(disk.make_dir("empty-bin").string()));
-    h.platform.family = OsFamily::Linux;
     h.click("open_folder_button");
     qputenv("PATH", path);
-    ASSERT_EQ(h.dialogs.shown.size(), 4u) << "a missing opener is reported";
-    EXPECT_EQ(h.dialogs.shown[3].title, "Error");
+    ASSERT_EQ(h.dialogs.shown.size(), 3u) << "a missing opener is reported";
+    EXPECT_EQ(h.dialogs.shown[2].title, "Error");
+    EXPECT_EQ(h.dialogs.shown[2].text, "No program to open folders was found (xdg-open).");
 }
 
 TEST(StartUp, AdoptsTheGameFoundInAFakeSteamInstall) {
-    TempTree home;
+    Scratch home;
     const fs::path root = home.make_dir(".steam/steam");
     const fs::path library = home.make_dir("Games/SteamLibrary");
     home.write_file(".steam/steam/steamapps/libraryfolders.vdf", library_list({root, library}));
@@ -190,7 +183,7 @@ TEST(StartUp, AdoptsTheGameFoundInAFakeSteamInstall) {
 }
 
 TEST(StartUp, AReadOnlyGameFolderStillGivesAUsableWindow) {
-    TempTree home;
+    Scratch home;
     const fs::path game = install_game(home, ".steam/steam/steamapps/common/PAYDAY 2");
     if (!set_immutable(game, true)) {
         GTEST_SKIP() << "this file system cannot mark folders immutable";
@@ -208,20 +201,37 @@ TEST(StartUp, AReadOnlyGameFolderStillGivesAUsableWindow) {
     EXPECT_EQ(h.status(), "Required mod folders are ready.") << "the window works on";
 }
 
-TEST(StartUp, AModFolderThatCannotBeListedIsNamedInTheStatusLine) {
-    TempTree home;
+TEST(StartUp, AModFolderThatCannotBeCreatedIsNamedInTheStatusLine) {
+    Scratch home;
     const fs::path game = install_game(home, ".steam/steam/steamapps/common/PAYDAY 2");
     home.write_file(".steam/steam/steamapps/common/PAYDAY 2/Maps", "a file");
     CorvaneHarness h(home.root());
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_TRUE(h.status().contains("could not be created") ||
-                h.status().contains("could not be listed"))
+    EXPECT_TRUE(h.status().startsWith("Auto-detected PAYDAY 2: " + text_of(game) +
+                                      ", but its mod folders could not be created: "))
         << h.status().toStdString();
     EXPECT_TRUE(h.status().contains(text_of(game / "Maps"))) << h.status().toStdString();
 }
 
+TEST(StartUp, AModFolderThatCannotBeListedIsNamedInTheStatusLine) {
+    if (running_as_root()) {
+        GTEST_SKIP() << "needs an ordinary user: root lists any folder";
+    }
+    Scratch home;
+    const fs::path game = install_game(home, ".steam/steam/steamapps/common/PAYDAY 2");
+    const fs::path maps = home.make_dir(".steam/steam/steamapps/common/PAYDAY 2/Maps");
+    fs::permissions(maps, fs::perms::none);
+    CorvaneHarness h(home.root());
+    fs::permissions(maps, fs::perms::owner_all);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    EXPECT_TRUE(h.status().startsWith("Auto-detected PAYDAY 2: " + text_of(game) +
+                                      ", but its mods could not be listed: "))
+        << h.status().toStdString();
+    EXPECT_TRUE(h.status().contains(text_of(maps))) << h.status().toStdString();
+}
+
 TEST(EndToEnd, TheRealProgramFindsTheGameAndMakesItsModFolders) {
-    TempTree home;
+    Scratch home;
     const fs::path game = install_game(home, ".local/share/Steam/steamapps/common/PAYDAY 2");
     QProcess corvane;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -31,7 +31,7 @@ void leave_interrupted_work(const fs::path& game) {
 // A refresh finishes an interrupted move by itself, reports what else was left and
 // never lists it; Clean Up removes that only when the user agrees.
 TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
-    TempTree disk;
+    Scratch disk;
     for (const std::string& folder : kModFolders) {
         disk.make_dir("game/" + folder);
     }
@@ -71,7 +71,7 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
 // Found at start-up, what was left is said after the folder that was found, since that
 // is all the status line says then.
 TEST(InterruptedWork, IsReportedAtStartUp) {
-    TempTree home;
+    Scratch home;
     home.write_file(".local/share/Steam/steamapps/appmanifest_218620.acf", manifest("PAYDAY 2"));
     const fs::path game = install_game(home, ".local/share/Steam/steamapps/common/PAYDAY 2");
     leave_interrupted_work(game);

@@ -47,7 +47,7 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 

@@ -28,7 +28,7 @@ protected:
     }
     QItemSelectionModel* selection() { return h.find<QTreeView>("tree")->selectionModel(); }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 
@@ -152,7 +152,7 @@ TEST(DeleteConfirmation, NamesAtMostEightMods) {
         QString tail;
     };
     for (const Case& c : {Case{8, ""}, Case{9, "\n...and 1 more"}, Case{20, "\n...and 12 more"}}) {
-        TempTree disk;
+        Scratch disk;
         QStringList all;
         for (int i = 0; i < c.mods; ++i) {
             all << QStringLiteral("Mod %1").arg(i, 2, 10, QLatin1Char('0'));

@@ -1,6 +1,8 @@
 #include "support/mod_list_reader.h"
 
 #include <QLabel>
+#include <QThread>
+#include <atomic>
 
 namespace corvane::testing {
 namespace {
@@ -28,7 +30,7 @@ protected:
     QString title() { return h.find<QLabel>("details_title")->text(); }
     QString body() { return h.find<QLabel>("details_body")->text(); }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 
@@ -69,6 +71,27 @@ TEST_F(ModDetails, AreReadWhenTheModIsSelectedNotAtRefresh) {
     disk.write_file("game/mods/Bots/mod.txt", R"({"name": "Better Bots", "version": "4.0"})");
     select_mods(h, {"Bots"});
     EXPECT_TRUE(body().contains("Version: 4.0")) << body().toStdString();
+}
+
+// The pane alone, with a reader that notes where it runs: a mod's files are never
+// read on the GUI thread, where measuring a large map would stall arrowing through
+// the list, and only the mod asked for last is shown.
+TEST(DetailsPane, ReadsOffTheGuiThreadAndShowsOnlyTheLastModAsked) {
+    QThread* const gui = QThread::currentThread();
+    std::atomic<bool> read_on_gui_thread{false};
+    ModDetailsPane pane(nullptr, [&](const std::filesystem::path& path, bool) {
+        read_on_gui_thread = read_on_gui_thread || QThread::currentThread() == gui;
+        corvane::ModDetails details;
+        details.size = FolderSize{0, path == "first" ? 1u : 2u, {}};
+        return details;
+    });
+    pane.show_mod("First", "first", false, {});
+    pane.show_mod("Second", "second", false, QStringLiteral("Its mark."));
+    EXPECT_EQ(pane.title(), "Second") << "the name shows at once";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.reading(); }, 10000));
+    EXPECT_FALSE(read_on_gui_thread);
+    EXPECT_TRUE(pane.body().startsWith("Its mark.\n2 file(s)")) << pane.body().toStdString();
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         return kinds;
     }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 
@@ -110,19 +110,30 @@ TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
     EXPECT_EQ(h.dialogs.progress_can_stop.back(), true);
 }
 
-// Drags files onto the window and drops them there, as a file manager would.
-void drop_onto(QWidget& window, const QStringList& paths) {
+// Drags files onto the window and drops them there, as a file manager would, one
+// that offers a copy and a move and proposes `proposed`. A drop taken as a move
+// would let the file manager remove what was dropped: it is always taken as a copy.
+void drop_onto(QWidget& window, const QStringList& paths,
+               Qt::DropAction proposed = Qt::CopyAction) {
     QMimeData data;
     QList<QUrl> urls;
     for (const QString& path : paths) {
         urls << QUrl::fromLocalFile(path);
     }
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // Shift held makes the proposed action a move, as a file manager may propose.
+    const Qt::KeyboardModifiers keys =
+        proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
+    EXPECT_EQ(enter.proposedAction(), proposed);
     QCoreApplication::sendEvent(&window, &enter);
     EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "entering";
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "dropping";
     QCoreApplication::processEvents(); // the install runs once the drop has ended
 }
 
@@ -137,7 +148,7 @@ TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
 
 TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
     disk.write_file("Maps Pack/Maps/Heist/main.xml", "<table/>");
-    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())});
+    drop_onto(h.window, {QString::fromStdString((disk / "Maps Pack").string())}, Qt::MoveAction);
 
     EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
     EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
@@ -147,7 +158,7 @@ TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
 // A move into a folder on another file system has to copy; stopping it takes the
 // copy back and leaves the mod whole where it was.
 TEST_F(ModInstall, StoppingACopyingMoveKeepsTheModWhereItWas) {
-    TempTree other_disk;
+    Scratch other_disk;
     const fs::path shm = "/dev/shm/corvane-test-" + std::to_string(::getpid());
     fs::create_directory(shm);
     fs::create_directory_symlink(shm, game() / "mods_disabled");

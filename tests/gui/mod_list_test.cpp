@@ -1,3 +1,4 @@
+#include "paths/path_text.h"
 #include "support/mod_list_reader.h"
 
 #include <QTreeView>
@@ -7,12 +8,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString under(const TempTree& disk, const std::string& relative) {
+QString under(const Scratch& disk, const std::string& relative) {
     return QString::fromStdString((disk / relative).string());
 }
 
 TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
-    TempTree disk;
+    Scratch disk;
     for (const char* mod :
          {"game/mods/beta", "game/mods/Alpha", "game/mods/gamma", "game/mods_disabled/Old",
           "game/assets/mod_overrides/Skin", "game/Maps_disabled/Bank Map"}) {
@@ -42,7 +43,7 @@ TEST(Refresh, ListsEveryTypeAndStateInOrderWithCounters) {
 }
 
 TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     disk.make_dir(std::string("game/mods/caf\xe9"));
     CorvaneHarness h;
@@ -55,8 +56,32 @@ TEST(Refresh, ShowsPathsInNormalFormAndKeepsTheRealOnes) {
     EXPECT_EQ(h.app->path_by_item_id().size(), 2u);
 }
 
+// Names and a game folder that are not UTF-8: two mods whose names differ only in
+// such a byte look different wherever they are shown, and the folder typed as it is
+// shown names the same bytes, so every action works there.
+TEST(Refresh, NamesThatAreNotUtf8LookDifferentAndTheirGameFolderWorks) {
+    Scratch disk;
+    const fs::path game = disk / std::string("g\xe4me");
+    disk.make_dir(std::string("g\xe4me/mods/Caf\xe8"));
+    disk.make_dir(std::string("g\xe4me/mods/Caf\xe9"));
+    CorvaneHarness h;
+    h.type_game_folder(display_path(game));
+    h.click("refresh_button");
+
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    ASSERT_EQ(visible_rows(h).size(), 2);
+    EXPECT_EQ(visible_rows(h)[0], "Caf\\xE8 | BLT / SuperBLT Mods | Enabled | " +
+                                      display_path(game) + "/mods/Caf\\xE8");
+    EXPECT_EQ(visible_rows(h)[1].section(" | ", 0, 0), "Caf\\xE9");
+    select_mods(h, {"Caf\\xE9"});
+    h.click("disable_button");
+    EXPECT_EQ(h.status(), "1 mod(s) disabled. 0 skipped.");
+    EXPECT_TRUE(fs::is_directory(game / "mods_disabled" / std::string("Caf\xe9")));
+    EXPECT_TRUE(fs::is_directory(game / "mods" / std::string("Caf\xe8")));
+}
+
 TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     CorvaneHarness h;
     h.type_game_folder(disk / "game");
@@ -73,7 +98,7 @@ TEST(Refresh, WithoutAGameFolderEmptiesTheListButKeepsCountersAndStatus) {
 }
 
 TEST(Refresh, StopsAtAFolderThatCannotBeListedAndSaysWhy) {
-    TempTree disk;
+    Scratch disk;
     disk.make_dir("game/mods/One");
     disk.make_dir("game/assets/mod_overrides/Two");
     disk.write_file("game/Maps", "a file where a folder should be");

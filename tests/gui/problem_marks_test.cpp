@@ -28,7 +28,7 @@ protected:
 
     fs::path game() const { return disk / "game"; }
 
-    TempTree disk;
+    Scratch disk;
     CorvaneHarness h;
 };
 
@@ -101,6 +101,8 @@ TEST_F(ProblemMarks, DeletingALoaderFolderAsksAfterTheConfirmation) {
     EXPECT_TRUE(fs::is_directory(game() / "mods/logs"));
     EXPECT_FALSE(fs::exists(game() / "mods/Loose"));
     EXPECT_EQ(h.status(), "Deleted 1 mod(s).");
+    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(), "Skipped:\nlogs: kept, as you answered")
+        << "a delete tells which loader folders were kept, as a move does";
 }
 
 TEST_F(ProblemMarks, EnablingALoaderFolderBackAsksNothing) {

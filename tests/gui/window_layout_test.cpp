@@ -1,5 +1,5 @@
 #include "app/mod_list_model.h"
-#include "support/corvane_harness.h"
+#include "support/mod_list_reader.h"
 #include "theme/style_names.h"
 
 #include <QFrame>
@@ -109,12 +109,29 @@ TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {
     }
 }
 
+// The palette as it is drawn: the window, the list and its headings, and the rows
+// coloured by state. Comparing the palette's table with itself could catch none of
+// a role left out of the style sheet, a colour mistyped there, or rows left grey.
 TEST(Theme, FillsThePaletteAndStylesTheList) {
+    Scratch disk;
+    disk.make_dir("game/mods/On");
+    disk.make_dir("game/mods_disabled/Off");
     CorvaneHarness h;
-    const Palette expected = {{"bg", "#121212"},    {"panel", "#1e1e1e"}, {"panel2", "#252525"},
-                              {"text", "#f2f2f2"},  {"muted", "#aaaaaa"}, {"accent", "#f5b301"},
-                              {"green", "#41c46b"}, {"red", "#e05d5d"},   {"border", "#333333"}};
-    EXPECT_EQ(h.app->colors(), expected);
+    h.type_game_folder(disk / "game");
+    h.click("refresh_button");
+    h.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    auto* tree = h.find<QTreeView>("tree");
+
+    EXPECT_EQ(h.window.grab().toImage().pixelColor(2, 2), QColor("#121212")) << "bg";
+    const QImage list = tree->viewport()->grab().toImage();
+    EXPECT_EQ(list.pixelColor(list.width() - 2, list.height() - 2), QColor("#1e1e1e"))
+        << "panel, behind the list";
+    const QImage headings = tree->header()->grab().toImage();
+    EXPECT_EQ(headings.pixelColor(1, headings.height() / 2), QColor("#252525"))
+        << "panel2, behind the headings";
+    EXPECT_EQ(row_named(h, "On").data(Qt::ForegroundRole).value<QColor>(), QColor("#41c46b"));
+    EXPECT_EQ(row_named(h, "Off").data(Qt::ForegroundRole).value<QColor>(), QColor("#e05d5d"));
     EXPECT_EQ(QApplication::font().family(), "Segoe UI");
     EXPECT_EQ(h.window.palette().color(QPalette::Window), QColor("#121212"));
 }
@@ -154,7 +171,7 @@ TEST(Theme, ButtonColoursByStateWithPointerBeforePressed) {
 
 TEST(Theme, ListRowsAre34PixelsHigh) {
     CorvaneHarness h;
-    TempTree game;
+    Scratch game;
     game.make_dir("mods/SomeMod");
     auto* tree = h.find<QTreeView>("tree");
     h.window.show();

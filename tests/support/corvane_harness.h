@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/corvane.h"
+#include "support/file_kit.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
-#include "support/temp_tree.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +31,7 @@ public:
     explicit CorvaneHarness(std::filesystem::path home = {}) {
         platform.home = home.empty() ? empty_home.root() : home;
         app = std::make_unique<Corvane>(&window, dialogs, platform);
+        app->start();
     }
 
     template <typename Widget> Widget* find(const char* object_name) {
@@ -57,7 +58,7 @@ public:
 
     QString status() const { return app->status_text().get(); }
 
-    TempTree empty_home;
+    Scratch empty_home;
     ScriptedDialogs dialogs;
     FakePlatform platform;
     QWidget window;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/temp_tree.h"
+#include "support/file_kit.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ inline std::string manifest(const std::string& install_dir) {
 }
 
 // A game folder as Steam installs it, with the executable.
-inline std::filesystem::path install_game(const TempTree& disk, const std::string& folder) {
+inline std::filesystem::path install_game(const Scratch& disk, const std::string& folder) {
     disk.write_file(folder + "/payday2_win32_release.exe", "MZ");
     return disk / folder;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
 #include "support/corvane_harness.h"
 
@@ -48,6 +49,12 @@ inline QString wait_for_mark(CorvaneHarness& h, const QString& name) {
     return arrived ? mark : QString();
 }
 
+// Waits until the details pane shows what it read on its worker thread.
+inline void wait_for_details(CorvaneHarness& h) {
+    auto* pane = h.find<ModDetailsPane>("details_pane");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->reading(); }, 10000));
+}
+
 // Selects the rows with these names as a user would: a click on the first, then
 // Ctrl+click on each further one.
 inline void select_mods(CorvaneHarness& h, const QStringList& names) {
@@ -68,6 +75,7 @@ inline void select_mods(CorvaneHarness& h, const QStringList& names) {
                           first ? Qt::NoModifier : Qt::ControlModifier, centre);
         first = false;
     }
+    wait_for_details(h);
 }
 
 } // namespace corvane::testing

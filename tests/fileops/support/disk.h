@@ -5,11 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Fixtures for the file-operation tests that run on every system: natively on Linux
-// and, built with MinGW, under Wine. Only what differs by system is written twice
-// (disk_posix.cpp, disk_windows.cpp).
+// The one kit of file trees for every test suite, free of Qt: the file-operation
+// tests run it natively on Linux and, built with MinGW, under Wine; the core and
+// window tests use it too. Only what differs by system is written twice
+// (disk_linux.cpp, disk_windows.cpp).
 namespace corvane::fileops::testing {
+
+// The name of each folder of a long chain, thirty characters long.
+inline constexpr char kChainFolder[] = "a_folder_name_of_thirty_chars_";
 
 // A temporary folder below `base` (the system's temporary folder by default),
 // removed with everything in it at the end of the test.
@@ -23,6 +28,11 @@ public:
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
 
+    // Creates the folder `relative` (with parents) and returns its path.
+    std::filesystem::path make_dir(const std::string& relative) const;
+    // Writes the file `relative` (creating its parents) and returns its path.
+    std::filesystem::path write_file(const std::string& relative, const std::string& content) const;
+
 private:
     std::filesystem::path root_;
 };
@@ -35,6 +45,11 @@ std::optional<std::filesystem::path> other_file_system();
 void make_folders(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 std::string read_file(const std::filesystem::path& path);
+
+// A chain of folders below `top` whose deepest file lies past `length` characters
+// of path; returns that file's path. Its content is "bottom". Made past any limit
+// on path length: by \\?\ paths on Windows, through folder descriptors elsewhere.
+std::filesystem::path make_long_chain(const std::filesystem::path& top, std::size_t length);
 
 // Sets an old modification time on the entry itself, so a copy that loses times shows.
 void set_old_time(const std::filesystem::path& path, int offset_seconds);
@@ -79,5 +94,9 @@ std::string digest(const std::string& content);
 
 // Whether anything, a dangling link included, is at `path`.
 bool entry_exists(const std::filesystem::path& path);
+
+// Every file named `name` below `root`, wherever a move or deletion left it.
+std::vector<std::filesystem::path> files_named(const std::filesystem::path& root,
+                                               const std::string& name);
 
 } // namespace corvane::fileops::testing

@@ -1,11 +1,14 @@
 #include "support/disk.h"
+#include "support/posix_disk.h"
 
 #include <fcntl.h>
 #include <fstream>
 #include <linux/fs.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace corvane::fileops::testing {
@@ -13,6 +16,8 @@ namespace corvane::fileops::testing {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 std::string describe(const fs::path& path) {
     struct stat st {};
@@ -41,20 +46,6 @@ public:
     explicit Immutable(fs::path path) : path_(std::move(path)) {}
     ~Immutable() override { set_immutable(path_, false); }
 
-    static bool set_immutable(const fs::path& path, bool immutable) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        int flags = 0;
-        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return done;
-    }
-
 private:
     fs::path path_;
 };
@@ -73,6 +64,27 @@ private:
 } // namespace
 
 void make_folders(const fs::path& path) { fs::create_directories(path); }
+
+fs::path make_long_chain(const fs::path& top, std::size_t length) {
+    make_folders(top);
+    fs::path path = top;
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0 && path.native().size() <= length) {
+        ::mkdirat(fd, kChainFolder, 0755);
+        const int next = ::openat(fd, kChainFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+        path /= kChainFolder;
+    }
+    const int leaf = ::openat(fd, "leaf.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = leaf >= 0 && ::write(leaf, "bottom", 6) == 6;
+    ::close(leaf);
+    ::close(fd);
+    if (!written) {
+        throw std::runtime_error("cannot make a chain of folders in " + top.string());
+    }
+    return path / "leaf.txt";
+}
 
 void write_file(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -122,7 +134,7 @@ std::unique_ptr<Pinned> pin(const fs::path& path) {
     if (::geteuid() != 0) {
         return std::make_unique<ReadOnlyFolder>(path.parent_path());
     }
-    if (Immutable::set_immutable(path, true)) {
+    if (set_immutable(path, true)) {
         return std::make_unique<Immutable>(path);
     }
     return nullptr;
@@ -147,6 +159,44 @@ Signature signature_of(const fs::path& root) {
 bool entry_exists(const fs::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool running_as_root() { return ::geteuid() == 0; }
+
+void give_to_nobody(const fs::path& root) {
+    ::lchown(root.c_str(), kNobody, kNobody);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        ::lchown(it->path().c_str(), kNobody, kNobody);
+    }
+}
+
+int run_as_nobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(125);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool set_immutable(const fs::path& path, bool immutable) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 } // namespace corvane::fileops::testing

@@ -112,6 +112,16 @@ private:
 
 } // namespace
 
+fs::path make_long_chain(const fs::path& top, std::size_t length) {
+    fs::path path = top;
+    while (path.native().size() <= length) {
+        path /= kChainFolder;
+    }
+    const fs::path leaf = path / "leaf.txt";
+    write_file(leaf, "bottom");
+    return leaf;
+}
+
 void make_folders(const fs::path& path) {
     const std::wstring full = long_path(path);
     for (std::size_t slash = full.find(L'\\', 7); slash != std::wstring::npos;

@@ -25,14 +25,4 @@ void make_sample_mod(const fs::path& mod) {
     }
 }
 
-fs::path make_long_chain(const fs::path& top, std::size_t length) {
-    fs::path path = top;
-    while (path.native().size() <= length) {
-        path /= "a_folder_name_of_thirty_chars_";
-    }
-    const fs::path leaf = path / "leaf.txt";
-    write_file(leaf, "bottom");
-    return leaf;
-}
-
 } // namespace corvane::fileops::testing

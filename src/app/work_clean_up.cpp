@@ -1,4 +1,6 @@
-#include "app/corvane.h"
+#include "app/work_clean_up.h"
+
+#include "app/dialogs.h"
 #include "paths/path_text.h"
 
 #include <QPushButton>
@@ -23,11 +25,16 @@ QString leftovers_to_confirm(const std::vector<WorkLeftover>& leftovers) {
 
 } // namespace
 
-void Corvane::recover_interrupted_work(const std::filesystem::path& game_dir) {
-    interrupted_ = corvane::recover_interrupted_work(game_dir, library_.mod_locations());
+WorkCleanUp::WorkCleanUp(const ModLibrary& library, Dialogs& dialogs, QPushButton* clean_up_button,
+                         ListRefresh relist)
+    : library_(library), dialogs_(dialogs), clean_up_button_(clean_up_button),
+      relist_(std::move(relist)) {}
+
+void WorkCleanUp::recover(const std::filesystem::path& game_dir) {
+    interrupted_ = recover_interrupted_work(game_dir, library_.mod_locations());
 }
 
-QString Corvane::report_interrupted_work() {
+QString WorkCleanUp::report() {
     add_unfinished_installs(library_.work_entries(), interrupted_);
     const std::vector<WorkLeftover>& leftovers = interrupted_.leftovers;
     clean_up_button_->setVisible(!leftovers.empty());
@@ -43,11 +50,22 @@ QString Corvane::report_interrupted_work() {
         notice +=
             QStringLiteral(" Interrupted work left %1 folder(s) behind.").arg(leftovers.size());
     }
-    work_notice_ = notice;
+    notice_ = notice;
     return notice;
 }
 
-void Corvane::clean_up_work() {
+QString WorkCleanUp::details() const {
+    if (notice_.isEmpty()) {
+        return {};
+    }
+    QStringList details;
+    for (const WorkLeftover& leftover : interrupted_.leftovers) {
+        details << leftover.what;
+    }
+    return (details + interrupted_.failures).join(QLatin1Char('\n'));
+}
+
+void WorkCleanUp::clean_up() {
     if (interrupted_.leftovers.empty()) {
         return;
     }
@@ -61,7 +79,9 @@ void Corvane::clean_up_work() {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not clean up:\n\n%1").arg(failures.join('\n')));
     }
-    refresh_mods();
+    if (const auto failure = relist_()) {
+        show_listing_failure(dialogs_, *failure);
+    }
 }
 
 } // namespace corvane

@@ -1,0 +1,132 @@
+#include "app/game_folder_controller.h"
+
+#include "app/dialogs.h"
+#include "app/observable_text.h"
+#include "app/status_line.h"
+#include "paths/path_text.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+GameFolderController::GameFolderController(ObservableText& game_path,
+                                           const GameFolderService& service,
+                                           const ModLibrary& library, Dialogs& dialogs,
+                                           StatusLine& status, ListRefresh relist,
+                                           std::function<QString()> work_notice)
+    : game_path_(game_path), service_(service), library_(library), dialogs_(dialogs),
+      status_(status), relist_(std::move(relist)), work_notice_(std::move(work_notice)) {}
+
+std::optional<fs::path> GameFolderController::get_game_dir() {
+    const fs::path path = path_from_text(game_path_.get());
+    if (path.empty() || !path_exists(path)) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("Please select a valid PAYDAY 2 folder first."));
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool GameFolderController::create_folders(bool show_message) {
+    const auto game_dir = get_game_dir();
+    if (!game_dir) {
+        return false;
+    }
+    if (const auto failure = library_.create_folders(*game_dir)) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("Could not create a mod folder:\n\n%1").arg(*failure));
+        return false;
+    }
+    status_.show(QStringLiteral("Required mod folders are ready."));
+    if (show_message) {
+        dialogs_.information(QStringLiteral("Folders ready"),
+                             QStringLiteral("All required mod folders exist now."));
+    }
+    return true;
+}
+
+bool GameFolderController::set_game_folder(const fs::path& path, bool show_message) {
+    if (!path_exists(path)) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("The selected folder does not exist."));
+        return false;
+    }
+    game_path_.set(display_path(path));
+    if (!create_folders(false)) {
+        return false;
+    }
+    if (const auto failure = relist_()) {
+        show_listing_failure(dialogs_, *failure);
+        return false;
+    }
+    if (show_message) {
+        status_.show(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)) +
+                     work_notice_());
+    }
+    return true;
+}
+
+void GameFolderController::select_folder() {
+    const QString chosen = dialogs_.choose_folder(QStringLiteral("Select your PAYDAY 2 folder"));
+    if (!chosen.isEmpty()) {
+        set_game_folder(path_from_text(chosen), true);
+    }
+}
+
+void GameFolderController::open_game_folder() {
+    if (const auto game_dir = get_game_dir()) {
+        open_folder(*game_dir);
+    }
+}
+
+void GameFolderController::open_folder(const fs::path& folder) {
+    if (const auto failure = service_.open_folder(folder)) {
+        dialogs_.error(QStringLiteral("Error"), *failure);
+    }
+}
+
+std::optional<fs::path> GameFolderController::auto_detect_payday2() const {
+    return service_.auto_detect_payday2();
+}
+
+void GameFolderController::handle_auto_detect() {
+    const auto found = auto_detect_payday2();
+    if (!found) {
+        dialogs_.warning(QStringLiteral("Not found"),
+                         QStringLiteral("Could not auto-detect PAYDAY 2.\n\n"
+                                        "Please select your PAYDAY 2 folder manually."));
+        return;
+    }
+    if (set_game_folder(*found, true)) {
+        dialogs_.information(
+            QStringLiteral("PAYDAY 2 found"),
+            QStringLiteral("Detected PAYDAY 2 here:\n\n%1").arg(display_path(*found)));
+    }
+}
+
+std::optional<QString> GameFolderController::adopt_quietly(const fs::path& path) {
+    game_path_.set(display_path(path));
+    if (const auto failure = library_.create_folders(path)) {
+        return QStringLiteral("its mod folders could not be created: %1").arg(*failure);
+    }
+    if (const auto failure = relist_()) {
+        return QStringLiteral("its mods could not be listed: %1").arg(*failure);
+    }
+    return std::nullopt;
+}
+
+void GameFolderController::detect_at_startup() {
+    const auto found = auto_detect_payday2();
+    if (!found) {
+        status_.show(QStringLiteral("PAYDAY 2 not auto-detected. Select the folder manually."));
+        return;
+    }
+    const QString detected = display_path(*found);
+    if (const auto failure = adopt_quietly(*found)) {
+        status_.show(QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
+        return;
+    }
+    status_.show(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected) + work_notice_());
+}
+
+} // namespace corvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace corvane {
+
+class Dialogs;
+
+// Rebuilds the mod list from the game folder in the field; returns why a mod folder
+// could not be listed, the one case in which an action's own status text is not
+// written afterwards.
+using ListRefresh = std::function<std::optional<QString>()>;
+
+// The error box for a mod folder that could not be listed.
+void show_listing_failure(Dialogs& dialogs, const QString& failure);
+
+} // namespace corvane

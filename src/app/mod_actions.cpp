@@ -1,0 +1,111 @@
+#include "app/mod_actions.h"
+
+#include "app/dialogs.h"
+#include "app/problem_text.h"
+#include "app/progress_runner.h"
+#include "app/skip_report.h"
+#include "app/status_line.h"
+#include "modlibrary/loader_folders.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kNamesListed = 8;
+
+QString names_to_confirm(const std::vector<SelectedMod>& selected) {
+    QStringList names;
+    for (std::size_t i = 0; i < selected.size() && i < kNamesListed; ++i) {
+        names << selected[i].name;
+    }
+    QString text = names.join(QLatin1Char('\n'));
+    if (selected.size() > kNamesListed) {
+        text += QStringLiteral("\n...and %1 more").arg(selected.size() - kNamesListed);
+    }
+    return text;
+}
+
+} // namespace
+
+ModActions::ModActions(ModLibrary& library, Dialogs& dialogs, ProgressRunner& runner,
+                       StatusLine& status, ListRefresh relist)
+    : library_(library), dialogs_(dialogs), runner_(runner), status_(status),
+      relist_(std::move(relist)) {}
+
+std::vector<SelectedMod>
+ModActions::confirm_loader_folders(std::vector<SelectedMod> mods, const QString& action,
+                                   std::vector<SkippedMod>& kept,
+                                   const std::function<bool(const SelectedMod&)>& touched) {
+    std::vector<SelectedMod> go_on;
+    for (SelectedMod& mod : mods) {
+        const auto folder = mod.type == ModType::BltMods ? loader_folder(mod.name) : std::nullopt;
+        if (folder && touched(mod) &&
+            !dialogs_.ask_yes_no(QStringLiteral("Mod loader folder"),
+                                 QStringLiteral("\"%1\" is the mod loader's own folder, not a mod. "
+                                                "%2\n\n%3 it anyway?")
+                                     .arg(mod.name, loader_folder_role(*folder), action))) {
+            kept.push_back({mod.name, SkipReason::KeptByUser, {}});
+            continue;
+        }
+        go_on.push_back(std::move(mod));
+    }
+    return go_on;
+}
+
+void ModActions::move(std::vector<SelectedMod> selected, const fs::path& game_dir, bool enable) {
+    std::vector<SkippedMod> kept;
+    if (!enable) {
+        // Only what would really move is asked about.
+        selected = confirm_loader_folders(
+            std::move(selected), QStringLiteral("Disable"), kept, [&](const SelectedMod& mod) {
+                return std::holds_alternative<fs::path>(library_.move_target(mod, game_dir, false));
+            });
+    }
+    MoveReport report;
+    runner_.run(enable ? QStringLiteral("Enabling mods") : QStringLiteral("Disabling mods"), true,
+                [&](fileops::WorkProgress& progress) {
+                    report =
+                        library_.move_mods(selected, game_dir, enable,
+                                           runner_.failure_box(QStringLiteral("move")), &progress);
+                });
+    report.skipped.insert(report.skipped.end(), kept.begin(), kept.end());
+    if (const auto failure = relist_()) {
+        show_listing_failure(dialogs_, *failure);
+        return;
+    }
+    status_.show(QStringLiteral("%1 mod(s) %2. %3 skipped.%4")
+                     .arg(report.moved)
+                     .arg(enable ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                     .arg(report.skipped.size())
+                     .arg(report.stopped ? QStringLiteral(" Stopped.") : QString()),
+                 skip_report(report.skipped, enable));
+}
+
+void ModActions::remove(const std::vector<SelectedMod>& selected) {
+    if (!dialogs_.ask_yes_no(QStringLiteral("Delete selected mods"),
+                             QStringLiteral("Delete these mod folders permanently?\n\n%1")
+                                 .arg(names_to_confirm(selected)))) {
+        return;
+    }
+    std::vector<SkippedMod> kept;
+    const std::vector<SelectedMod> confirmed = confirm_loader_folders(
+        selected, QStringLiteral("Delete"), kept, [](const SelectedMod&) { return true; });
+    DeleteReport report;
+    runner_.run(QStringLiteral("Deleting mods"), false, [&](fileops::WorkProgress& progress) {
+        report = library_.delete_mods(confirmed, runner_.failure_box(QStringLiteral("delete")),
+                                      &progress);
+    });
+    if (const auto failure = relist_()) {
+        show_listing_failure(dialogs_, *failure);
+        return;
+    }
+    // Kept is the one reason a delete skips a mod, so the wording of either action fits.
+    status_.show(QStringLiteral("Deleted %1 mod(s).").arg(report.deleted),
+                 skip_report(kept, false));
+}
+
+} // namespace corvane

@@ -1,0 +1,118 @@
+#include "app/mod_installer.h"
+
+#include "app/dialogs.h"
+#include "app/progress_runner.h"
+#include "app/status_line.h"
+#include "modinstall/archive_install.h"
+#include "modinstall/folder_contents.h"
+#include "paths/path_text.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+struct ModInstaller::Step {
+    enum class Result { Installed, Refused, Skipped, Stopped };
+    Result result = Result::Installed;
+    int installed = 0;
+};
+
+ModInstaller::ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
+                           ProgressRunner& runner, StatusLine& status, ListRefresh relist)
+    : locations_(locations), dialogs_(dialogs), runner_(runner), status_(status),
+      relist_(std::move(relist)) {}
+
+void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
+    int installed = 0;
+    int refused = 0;
+    int skipped = 0;
+    bool stopped = false;
+    for (const QString& path : paths) {
+        const Step step = install_one(path_from_text(path), game_dir);
+        installed += step.installed;
+        refused += step.result == Step::Result::Refused ? 1 : 0;
+        skipped += step.result == Step::Result::Skipped ? 1 : 0;
+        if (step.result == Step::Result::Stopped) {
+            stopped = true; // the archives after it are not touched
+            break;
+        }
+    }
+    if (const auto failure = relist_()) {
+        show_listing_failure(dialogs_, *failure);
+        return;
+    }
+    QString status = QStringLiteral("Installed %1 mod(s).").arg(installed);
+    if (refused > 0) {
+        status += QStringLiteral(" %1 archive(s) refused.").arg(refused);
+    }
+    if (skipped > 0) {
+        status += QStringLiteral(" %1 skipped.").arg(skipped);
+    }
+    if (stopped) {
+        status += QStringLiteral(" Stopped.");
+    }
+    status_.show(status);
+}
+
+ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::path& game_dir) {
+    const QString file = path_to_text(archive.filename());
+    const auto refuse = [&](const QString& why) {
+        dialogs_.error(QStringLiteral("Error"),
+                       QStringLiteral("Could not install %1:\n\n%2").arg(file, why));
+        return Step{Step::Result::Refused, 0};
+    };
+    std::variant<ArchiveContents, QString> contents;
+    runner_.run(QStringLiteral("Installing mods"), false, [&](fileops::WorkProgress& progress) {
+        progress.begin("Reading " + file.toStdString(), {});
+        contents =
+            is_folder(archive) ? read_folder_contents(archive) : read_archive_contents(archive);
+    });
+    if (const auto* failure = std::get_if<QString>(&contents)) {
+        return refuse(*failure);
+    }
+    const ArchiveContents& read = std::get<ArchiveContents>(contents);
+    // A folder's name is the mod's as it is; an archive's loses its extensions.
+    auto planned = plan_install(read, is_folder(archive) ? file.toStdString()
+                                                         : archive_stem(file.toStdString()));
+    if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
+        const QString entry = refusal->entry.empty() ? QStringLiteral("The archive")
+                                                     : QString::fromStdString(refusal->entry);
+        return refuse(QStringLiteral("%1 %2. Nothing was installed.")
+                          .arg(entry, QString::fromStdString(refusal->reason)));
+    }
+    InstallPlan& plan = std::get<InstallPlan>(planned);
+    if (!plan.choices.empty() && !ask_install_type(plan)) {
+        return {Step::Result::Skipped, 0};
+    }
+    ArchiveInstall done;
+    runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
+        done = install_archive(archive, read, plan, game_dir, locations_, &progress);
+    });
+    if (done.stopped) {
+        return {Step::Result::Stopped, 0};
+    }
+    if (done.failure) {
+        return refuse(*done.failure);
+    }
+    return {Step::Result::Installed, static_cast<int>(done.installed.size())};
+}
+
+bool ModInstaller::ask_install_type(InstallPlan& plan) {
+    QStringList options;
+    for (const ModType type : plan.choices) {
+        options << location_of(locations_, type).type_name;
+    }
+    const QString name = QString::fromStdString(plan.parts.front().name);
+    const auto chosen = dialogs_.choose_option(
+        QStringLiteral("Install Mod"),
+        QStringLiteral("What kind of mod is this? It will be installed as the folder \"%1\".")
+            .arg(name),
+        options, 0);
+    if (!chosen || *chosen < 0 || *chosen >= options.size()) {
+        return false;
+    }
+    plan.parts.front().type = plan.choices[static_cast<std::size_t>(*chosen)];
+    return true;
+}
+
+} // namespace corvane

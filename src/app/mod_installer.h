@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/list_refresh.h"
+#include "modinstall/install_plan.h"
+#include "modlibrary/mod_locations.h"
+
+#include <QStringList>
+#include <filesystem>
+#include <vector>
+
+namespace corvane {
+
+class Dialogs;
+class ProgressRunner;
+class StatusLine;
+
+// Installs archives (or folders) one after the other: reads each, plans where its
+// mods go, asks the type when the plan leaves it open, unpacks behind a progress
+// window, lists again and counts what happened in the status line.
+class ModInstaller {
+public:
+    ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
+                 ProgressRunner& runner, StatusLine& status, ListRefresh relist);
+
+    // Installs the archives at `paths` into `game_dir`.
+    void install(const QStringList& paths, const std::filesystem::path& game_dir);
+
+private:
+    struct Step;
+    // Installs one archive; returns how many mods it installed, or why not (after the
+    // box has told the user), or that the user stopped or skipped it.
+    Step install_one(const std::filesystem::path& archive, const std::filesystem::path& game_dir);
+    // Where the one part of a plan goes, asked of the user; false when cancelled.
+    bool ask_install_type(InstallPlan& plan);
+
+    const std::vector<ModLocation>& locations_;
+    Dialogs& dialogs_;
+    ProgressRunner& runner_;
+    StatusLine& status_;
+    ListRefresh relist_;
+};
+
+} // namespace corvane

@@ -1,0 +1,151 @@
+#include "app/mod_list_presenter.h"
+
+#include "app/mod_details_pane.h"
+#include "app/mod_list_model.h"
+#include "app/mod_list_proxy.h"
+#include "app/observable_text.h"
+#include "app/problem_scan.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <algorithm>
+
+namespace corvane {
+
+ModListPresenter::ModListPresenter(ModLibrary& library, const Palette& colors,
+                                   const ListCounters& counters, QObject* parent)
+    : QObject(parent), library_(library), counters_(counters),
+      model_(new ModListModel(library, QColor(colors.at("green")), QColor(colors.at("red")), this)),
+      proxy_(new ModListProxy(this)), problem_scan_(new ProblemScan(this)) {
+    proxy_->setSourceModel(model_);
+    connect(problem_scan_, &ProblemScan::found, this, &ModListPresenter::show_problems);
+}
+
+ModListPresenter::~ModListPresenter() = default;
+
+QAbstractItemModel* ModListPresenter::view_model() const { return proxy_; }
+
+void ModListPresenter::attach(QTreeView* tree, ModDetailsPane* details, QLineEdit* filter,
+                              QLabel* shown) {
+    tree_ = tree;
+    details_ = details;
+    shown_ = shown;
+    tree_->viewport()->installEventFilter(this);
+    connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ModListPresenter::show_selection_details);
+    // A refresh drops the selection without a selection signal.
+    connect(proxy_, &QAbstractItemModel::modelReset, this,
+            &ModListPresenter::show_selection_details);
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        proxy_->set_filter_text(text);
+        count_shown();
+    });
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &ModListPresenter::count_shown);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &ModListPresenter::count_shown);
+}
+
+void ModListPresenter::clear() {
+    problem_scan_->cancel();
+    ++scan_generation_;
+    scan_pending_ = false;
+    model_->rebuild([this] { library_.clear(); });
+}
+
+std::optional<QString> ModListPresenter::rebuild(const std::filesystem::path& game_dir) {
+    std::optional<QString> failure;
+    // The view gets all rows in one reset rather than one insertion per row.
+    model_->rebuild([&] { failure = library_.refresh(game_dir); });
+    // The marks come from a copy of the listing, read on a worker thread after the
+    // list is shown.
+    scan_after_paint();
+    if (failure) {
+        return failure;
+    }
+    const ModListing& listing = library_.listing();
+    counters_.enabled.set(QString::number(listing.enabled_count()));
+    counters_.disabled.set(QString::number(listing.disabled_count()));
+    counters_.total.set(QString::number(listing.size()));
+    return std::nullopt;
+}
+
+std::vector<std::size_t> ModListPresenter::selected_rows() const {
+    QModelIndexList rows = tree_->selectionModel()->selectedRows();
+    // Top to bottom as the list shows them, which a sort or filter may change.
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::size_t> ids;
+    ids.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QModelIndex& index : rows) {
+        ids.push_back(static_cast<std::size_t>(proxy_->mapToSource(index).row()));
+    }
+    return ids;
+}
+
+std::vector<SelectedMod> ModListPresenter::selected_mods() const {
+    std::vector<SelectedMod> selected;
+    for (const std::size_t id : selected_rows()) {
+        selected.push_back(library_.listing().selected(id));
+    }
+    return selected;
+}
+
+bool ModListPresenter::all_selected_disabled() const {
+    const std::vector<std::size_t> ids = selected_rows();
+    return !ids.empty() && std::none_of(ids.begin(), ids.end(), [this](std::size_t id) {
+        return library_.listing().row(id).enabled;
+    });
+}
+
+void ModListPresenter::show_selection_details() {
+    const std::vector<std::size_t> ids = selected_rows();
+    if (ids.size() != 1) {
+        details_->show_count(static_cast<int>(ids.size()));
+        return;
+    }
+    const int row = static_cast<int>(ids.front());
+    const SelectedMod mod = library_.listing().selected(ids.front());
+    details_->show_mod(mod.name, mod.path, mod.type == ModType::BltMods, model_->problem_text(row));
+}
+
+void ModListPresenter::show_problems(const std::vector<ModProblem>& problems) {
+    model_->set_problems(problems);
+    show_selection_details();
+    emit problems_shown();
+}
+
+void ModListPresenter::count_shown() {
+    shown_->setText(proxy_->filter_text().isEmpty() ? QString()
+                                                    : QStringLiteral("Showing %1 of %2 mods")
+                                                          .arg(proxy_->rowCount())
+                                                          .arg(model_->rowCount()));
+}
+
+void ModListPresenter::scan_after_paint() {
+    ++scan_generation_;
+    scan_pending_ = tree_ && tree_->isVisible();
+    if (!scan_pending_) {
+        problem_scan_->start(library_.listing());
+    }
+}
+
+bool ModListPresenter::eventFilter(QObject* watched, QEvent* event) {
+    if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {
+        scan_pending_ = false;
+        // Queued, so it starts when this paint is done; a later refresh makes it stale.
+        const int generation = scan_generation_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == scan_generation_) {
+                    problem_scan_->start(library_.listing());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace corvane

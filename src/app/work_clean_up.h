@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/list_refresh.h"
+#include "modlibrary/interrupted_work.h"
+#include "modlibrary/mod_library.h"
+
+#include <QString>
+#include <filesystem>
+
+class QPushButton;
+
+namespace corvane {
+
+class Dialogs;
+
+// What interrupted work left: finishes what is safe to finish alone before each
+// listing, tells of the rest after it, and removes the rest when the user agrees
+// ("Clean Up").
+class WorkCleanUp {
+public:
+    WorkCleanUp(const ModLibrary& library, Dialogs& dialogs, QPushButton* clean_up_button,
+                ListRefresh relist);
+
+    // Before a listing of `game_dir`.
+    void recover(const std::filesystem::path& game_dir);
+    // After a listing, which finds the folders of installs that never ended: shows
+    // the Clean Up button when something is left and returns what the status line
+    // says of interrupted work (empty when nothing).
+    QString report();
+    // What the last report said.
+    const QString& notice() const { return notice_; }
+    // What was finished, left or could not be finished, one line each.
+    QString details() const;
+    // Removes what interrupted work left behind, after asking.
+    void clean_up();
+
+private:
+    const ModLibrary& library_;
+    Dialogs& dialogs_;
+    QPushButton* clean_up_button_;
+    ListRefresh relist_;
+    InterruptedWork interrupted_;
+    QString notice_;
+};
+
+} // namespace corvane

@@ -44,7 +44,8 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     const ListRefresh relist = [this] { return rebuild_mod_list(); };
     status_ = std::make_unique<StatusLine>(status_text_, window_->status_label());
     runner_ = std::make_unique<ProgressRunner>(dialogs_);
-    work_ = std::make_unique<WorkCleanUp>(library_, dialogs_, window_->clean_up_button(), relist);
+    work_ = std::make_unique<WorkCleanUp>(library_, dialogs_, *runner_, window_->clean_up_button(),
+                                          relist);
     mod_actions_ = std::make_unique<ModActions>(library_, dialogs_, *runner_, *status_, relist);
     installer_ = std::make_unique<ModInstaller>(library_.mod_locations(), dialogs_, *runner_,
                                                 *status_, relist);

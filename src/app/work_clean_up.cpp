@@ -1,6 +1,7 @@
 #include "app/work_clean_up.h"
 
 #include "app/dialogs.h"
+#include "app/progress_runner.h"
 #include "paths/path_text.h"
 
 #include <QPushButton>
@@ -23,11 +24,24 @@ QString leftovers_to_confirm(const std::vector<WorkLeftover>& leftovers) {
     return lines.join(QStringLiteral("\n\n"));
 }
 
+// What Clean Up did besides removing: the mods it put back, and what it kept.
+QString cleaned_up_words(const LeftoverCleanUp& done) {
+    QStringList parts;
+    if (!done.put_back.isEmpty()) {
+        parts << QStringLiteral("Put back, as the only whole copy:\n%1")
+                     .arg(done.put_back.join(QLatin1Char('\n')));
+    }
+    if (!done.kept.isEmpty()) {
+        parts << done.kept.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
-WorkCleanUp::WorkCleanUp(const ModLibrary& library, Dialogs& dialogs, QPushButton* clean_up_button,
-                         ListRefresh relist)
-    : library_(library), dialogs_(dialogs), clean_up_button_(clean_up_button),
+WorkCleanUp::WorkCleanUp(const ModLibrary& library, Dialogs& dialogs, ProgressRunner& runner,
+                         QPushButton* clean_up_button, ListRefresh relist)
+    : library_(library), dialogs_(dialogs), runner_(runner), clean_up_button_(clean_up_button),
       relist_(std::move(relist)) {}
 
 void WorkCleanUp::recover(const std::filesystem::path& game_dir) {
@@ -74,10 +88,16 @@ void WorkCleanUp::clean_up() {
                                  .arg(leftovers_to_confirm(interrupted_.leftovers)))) {
         return;
     }
-    const QStringList failures = clean_up_leftovers(interrupted_.leftovers);
-    if (!failures.isEmpty()) {
+    LeftoverCleanUp done;
+    runner_.run(QStringLiteral("Cleaning up"), false, [&](fileops::WorkProgress& progress) {
+        done = clean_up_interrupted_work(interrupted_.leftovers, &progress);
+    });
+    if (!done.failures.isEmpty()) {
         dialogs_.error(QStringLiteral("Error"),
-                       QStringLiteral("Could not clean up:\n\n%1").arg(failures.join('\n')));
+                       QStringLiteral("Could not clean up:\n\n%1").arg(done.failures.join('\n')));
+    }
+    if (!done.kept.isEmpty() || !done.put_back.isEmpty()) {
+        dialogs_.information(QStringLiteral("Clean up"), cleaned_up_words(done));
     }
     if (const auto failure = relist_()) {
         show_listing_failure(dialogs_, *failure);

@@ -61,11 +61,44 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
 
     h.dialogs.yes_no_answers = {true};
     h.click("clean_up_button");
+    EXPECT_EQ(h.dialogs.progress_titles, std::vector<QString>({"Cleaning up"}))
+        << "Clean Up runs behind the progress window";
+    EXPECT_EQ(h.dialogs.shown.size(), 2u) << "nothing but the two questions";
     EXPECT_FALSE(fs::exists(disk / "game/mods/.corvane-install-1a2b"));
     EXPECT_FALSE(fs::exists(disk / "game" / fileops::kWorkFolderName));
     EXPECT_TRUE(clean_up->isHidden());
     EXPECT_EQ(h.status(), "Loaded 1 mods.");
     EXPECT_EQ(read_file(disk / "game/mods_disabled/Alpha/mod.txt"), "Alpha");
+}
+
+// A complete copy whose mod is nowhere else is the only whole copy: Clean Up puts it
+// where the move was taking it and says so, instead of removing it.
+TEST(InterruptedWork, CleanUpPutsBackTheOnlyWholeCopyAndSaysWhere) {
+    Scratch disk;
+    for (const std::string& folder : kModFolders) {
+        disk.make_dir("game/" + folder);
+    }
+    const fs::path game = disk / "game";
+    const fs::path job = game / fileops::kWorkFolderName / "move-1";
+    disk.write_file("game/.corvane-work/move-1/copy/mod.txt", "Alpha");
+    const fileops::JobRecord record{fileops::JobRecord::Kind::move,
+                                    fs::absolute(game / "mods/Alpha"),
+                                    fs::absolute(game / "mods_disabled/Alpha")};
+    std::ofstream(job / fileops::kRecordName) << record.to_text(fs::absolute(job));
+    CorvaneHarness h;
+    h.type_game_folder(game);
+    h.click("refresh_button");
+    ASSERT_TRUE(visible_rows(h).isEmpty());
+
+    h.dialogs.yes_no_answers = {true};
+    h.click("clean_up_button");
+
+    EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "Alpha");
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_EQ(h.dialogs.shown[1].kind, "information");
+    EXPECT_EQ(h.dialogs.shown[1].text,
+              "Put back, as the only whole copy:\n" + display_path(game / "mods_disabled/Alpha"));
+    EXPECT_EQ(visible_rows(h).size(), 1);
 }
 
 // Found at start-up, what was left is said after the folder that was found, since that

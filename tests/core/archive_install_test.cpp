@@ -1,3 +1,4 @@
+#include "fileops/support/ntfs_drive.h"
 #include "fileops/support/stopping_progress.h"
 #include "modinstall/archive_install.h"
 #include "modinstall/folder_contents.h"
@@ -71,6 +72,28 @@ TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
 INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,
                          ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
                                            ArchiveFormat::TarGz));
+
+// A game folder on an NTFS drive (ntfs-3g), whose renames cannot refuse to replace in
+// one step: the unpacked mod still goes into place, and a name taken meanwhile is
+// still never replaced.
+TEST(ArchiveInstall, InstallsOntoAnNtfsDrive) {
+    const auto& ntfs = fileops::testing::ntfs_drive();
+    if (!ntfs.folder) {
+        GTEST_SKIP() << ntfs.why_not;
+    }
+    TempTree disk;
+    const fs::path game = *ntfs.folder / disk.root().filename() / "game";
+    fs::create_directories(game / "mods");
+    make_archive(disk / "Cool Mod.zip", ArchiveFormat::Zip, kBltMod);
+
+    const ArchiveInstall done = install(disk / "Cool Mod.zip", game);
+
+    EXPECT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(read_file(game / "mods/Cool Mod/mod.txt"), "{\"name\": \"Cool Mod\"}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game / "mods"), fs::directory_iterator()), 1)
+        << "nothing of the install is left beside the mod";
+    fs::remove_all(game.parent_path());
+}
 
 TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) {
     TempTree disk;

@@ -3,6 +3,7 @@
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
 #include "support/kill_child.h"
+#include "support/ntfs_drive.h"
 #include "support/sample_mod.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@ struct Game {
     fs::path enabled = disk / "game/mods";
     fs::path disabled = disk / "game/mods_disabled";
 
-    explicit Game(const std::optional<fs::path>& other) {
+    explicit Game(const std::optional<fs::path>& other,
+                  const fs::path& base = fs::temp_directory_path())
+        : disk(base) {
         make_folders(enabled);
         if (other) {
             far = std::make_unique<Scratch>(*other);
@@ -87,6 +90,7 @@ struct KillCase {
     bool enable;       // from mods_disabled into mods, else the other way
     bool bulk = false; // a larger mod, killed at a spread of steps
     std::uint64_t stride = 1;
+    bool on_ntfs = false; // the game folder on an NTFS drive (ntfs-3g)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.label; }
@@ -110,6 +114,10 @@ class KilledMove : public ::testing::TestWithParam<KillCase> {};
 // and cleaning that up leaves the mod whole in one place.
 TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     const KillCase& c = GetParam();
+    if (c.on_ntfs && !ntfs_drive().folder) {
+        GTEST_SKIP() << ntfs_drive().why_not;
+    }
+    const fs::path base = c.on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path();
     const auto other = c.across_file_systems ? file_system_told_apart() : std::nullopt;
     if (c.across_file_systems && !other) {
         GTEST_SKIP() << "no second file system that this system tells apart";
@@ -117,7 +125,7 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     std::uint64_t step = 1;
     int between_renames = 0;
     for (;; step += c.stride) {
-        Game game(other);
+        Game game(other, base);
         const fs::path source = (c.enable ? game.disabled : game.enabled) / "Sample Mod";
         const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
         c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
@@ -162,15 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KillCase{"disable_in_one_file_system", false, false},
                       KillCase{"disable_onto_another_file_system", true, false},
                       KillCase{"enable_from_another_file_system", true, true},
-                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29}),
+                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29},
+                      // NTFS through ntfs-3g renames without replacing only by other means.
+                      KillCase{"disable_on_ntfs", false, false, false, 1, true},
+                      KillCase{"disable_from_ntfs_onto_another_file_system", true, false, false, 1,
+                               true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+class KilledDeletion : public ::testing::TestWithParam<bool> {};
 
 // Killed at any step, a deletion leaves the mod whole where it was or gone from the
 // game's view; what it had not yet removed is reported, and cleaned up on request.
-TEST(KilledDeletion, LeavesTheModWholeOrGone) {
+TEST_P(KilledDeletion, LeavesTheModWholeOrGone) {
+    const bool on_ntfs = GetParam();
+    if (on_ntfs && !ntfs_drive().folder) {
+        GTEST_SKIP() << ntfs_drive().why_not;
+    }
     std::uint64_t step = 1;
     for (;; ++step) {
-        Game game(std::nullopt);
+        Game game(std::nullopt, on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path());
         const fs::path mod = game.enabled / "Sample Mod";
         make_sample_mod(mod);
         const Signature before = signature_of(mod);
@@ -197,6 +215,10 @@ TEST(KilledDeletion, LeavesTheModWholeOrGone) {
     }
     EXPECT_GT(step, 10u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, KilledDeletion, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "on_ntfs" : "on_the_temporary_folder");
+});
 
 } // namespace
 } // namespace corvane::fileops::testing

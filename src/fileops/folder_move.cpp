@@ -4,6 +4,7 @@
 #include "fileops/copy_refusal.h"
 #include "fileops/device_id.h"
 #include "fileops/link_move.h"
+#include "fileops/mount_points.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
@@ -221,6 +222,11 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
 
 FolderMove move_folder(const fs::path& source, const fs::path& target, const RenameFunction& rename,
                        WorkProgress* progress) {
+    // A file system mounted inside would go along with one rename, or stop a copy
+    // half-way: refused first, named where the player mounted it.
+    if (FileFailures mounts = mounts_within(without_trailing_separators(source)); !mounts.empty()) {
+        return {MoveOutcome::not_moved, false, std::move(mounts), {}, {}};
+    }
     if (!rename(source, target)) {
         return {};
     }

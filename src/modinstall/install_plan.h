@@ -18,6 +18,7 @@ struct PlannedMod {
     EntryPath source;
     std::string name;
     std::size_t location = 0;
+    std::uint64_t bytes = 0; // its files' declared sizes
 };
 
 // Where an archive's contents go, decided from its headers alone.

@@ -26,7 +26,12 @@ std::optional<FileFailure> make_copy_durable(const fs::path& copy) {
 
 std::optional<FileFailure> make_entries_durable(const fs::path& folder) {
     const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || ::fsync(fd.get()) != 0) {
+    if (!fd) {
+        return failure(folder);
+    }
+    // A file system that cannot flush a folder (it says EINVAL) keeps its entries as
+    // well as it can anyway; refusing every move there would help nobody.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
         return failure(folder);
     }
     return std::nullopt;

@@ -15,7 +15,9 @@ namespace {
 // fsync, then, where the system has it, F_FULLFSYNC, without which macOS leaves the
 // data in the drive's own cache.
 bool flush(int fd, bool to_the_platter) {
-    if (::fsync(fd) != 0) {
+    // A file system that cannot flush a folder says EINVAL: it keeps its entries as
+    // well as it can anyway.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
         return false;
     }
 #ifdef F_FULLFSYNC

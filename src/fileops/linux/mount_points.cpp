@@ -109,24 +109,49 @@ std::optional<std::string> real_path(const fs::path& folder) {
     return path;
 }
 
+// Whether `point` has the component `name`: a mount point inside a folder has the
+// folder's own name on its way (a name is never a link here, as a link is refused).
+bool passes_through(const std::string& point, const std::string& name) {
+    for (std::size_t at = point.find(name); at != std::string::npos;
+         at = point.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (at > 0 && point[at - 1] == '/' && (end == point.size() || point[end] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 FileFailures mounts_within(const fs::path& folder) {
     static MountTable table;
+    // Only mount points that pass through a folder of this name are looked at closely,
+    // so a move of many mods costs a look at the table each, not a path lookup.
+    const std::string name = folder.filename().native();
+    std::vector<std::string> candidates;
+    table.each_point([&](const std::string& point) {
+        if (name.empty() || passes_through(point, name)) {
+            candidates.push_back(point);
+        }
+    });
+    if (candidates.empty()) {
+        return {};
+    }
     const auto real = real_path(folder);
     if (!real) {
         return {};
     }
     const std::string prefix = real->back() == '/' ? *real : *real + '/';
     FileFailures mounts;
-    table.each_point([&](const std::string& point) {
+    for (const std::string& point : candidates) {
         if (point == *real) {
             mounts.push_back({make_error_code(FileErrc::mount_point), folder});
         } else if (point.compare(0, prefix.size(), prefix) == 0) {
             mounts.push_back({make_error_code(FileErrc::mount_point),
                               folder / fs::path(point.substr(prefix.size()))});
         }
-    });
+    }
     return mounts;
 }
 

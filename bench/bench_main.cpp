@@ -2,20 +2,23 @@
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
 //   corvane_bench [work folder on a disk file system] [list]
 // With "list" it runs only the scenarios of the mod list, which take seconds; with
-// "install" only the archive install.
+// "install" only the archive install; with "files" only the moves and deletions.
 #include "scenarios.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     namespace fs = std::filesystem;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const fs::path work = fs::absolute(argc > 1 ? argv[1] : "bench-work");
-    const fs::path tmpfs = "/dev/shm/corvane-bench";
+    // Its own, so that two runs at once on one machine never remove each other's data.
+    const fs::path tmpfs = "/dev/shm/corvane-bench-" + std::to_string(::getpid());
     fs::create_directories(work);
     fs::create_directories(tmpfs);
     struct stat work_stat {
@@ -25,10 +28,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the work folder must not be on the same file system as /dev/shm\n");
         return 1;
     }
-    const bool install_only = argc > 2 && std::strcmp(argv[2], "install") == 0;
-    std::vector<bench::Row> rows =
-        install_only ? bench::install_scenarios(work) : bench::list_scenarios(work);
-    if (!install_only && (argc <= 2 || std::strcmp(argv[2], "list") != 0)) {
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::vector<bench::Row> rows = only == "install" ? bench::install_scenarios(work)
+                                   : only == "files" ? bench::file_scenarios(work, tmpfs)
+                                                     : bench::list_scenarios(work);
+    if (only.empty()) {
         for (auto&& part : {bench::file_scenarios(work, tmpfs), bench::install_scenarios(work),
                             bench::process_scenarios(work)}) {
             rows.insert(rows.end(), part.begin(), part.end());

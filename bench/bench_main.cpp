@@ -1,21 +1,25 @@
 // Corvane's benchmarks: each scenario against the tool a user would otherwise reach
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
-//   corvane_bench [work folder on a disk file system] [list | install | checks]
+//   corvane_bench [work folder on a disk file system] [list | install | checks | files]
 // With "list" it runs only the scenarios of the mod list, which take seconds; with
-// "install" only the archive install; with "checks" only the mod checks.
+// "install" only the archive install; with "checks" only the mod checks; with "files"
+// only the moves and deletions.
 #include "scenarios.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     namespace fs = std::filesystem;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const fs::path work = fs::absolute(argc > 1 ? argv[1] : "bench-work");
-    const fs::path tmpfs = "/dev/shm/corvane-bench";
+    // Its own, so that two runs at once on one machine never remove each other's data.
+    const fs::path tmpfs = "/dev/shm/corvane-bench-" + std::to_string(::getpid());
     fs::create_directories(work);
     fs::create_directories(tmpfs);
     struct stat work_stat {
@@ -25,12 +29,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the work folder must not be on the same file system as /dev/shm\n");
         return 1;
     }
-    const char* only = argc > 2 ? argv[2] : "";
-    std::vector<bench::Row> rows = std::strcmp(only, "install") == 0
-                                       ? bench::install_scenarios(work)
-                                   : std::strcmp(only, "checks") == 0 ? bench::check_scenarios(work)
-                                                                      : bench::list_scenarios(work);
-    if (!*only) {
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::vector<bench::Row> rows = only == "install" ? bench::install_scenarios(work)
+                                   : only == "checks" ? bench::check_scenarios(work)
+                                   : only == "files"  ? bench::file_scenarios(work, tmpfs)
+                                                      : bench::list_scenarios(work);
+    if (only.empty()) {
         for (auto&& part : {bench::check_scenarios(work), bench::file_scenarios(work, tmpfs),
                             bench::install_scenarios(work), bench::process_scenarios(work)}) {
             rows.insert(rows.end(), part.begin(), part.end());

@@ -1,3 +1,4 @@
+#include "loop_drive.h"
 #include "modlibrary/folder_move.h"
 #include "modlibrary/mod_deletion.h"
 #include "scenarios.h"
@@ -15,9 +16,12 @@ const char* const kShutilMove =
 const char* const kShutilRmtree = "python3 -c 'import shutil, sys; shutil.rmtree(sys.argv[1])' ";
 
 // One mod moved from tmpfs to the work folder's file system by Corvane, by cp + rm
-// and by shutil.move, each time from a fresh copy of the same template.
+// and by shutil.move, each time from a fresh copy of the same template. With
+// `durable`, also against cp + rm that flushes the copy (`sync -f`, one syncfs of the
+// target's file system) before removing the original, as Corvane does.
 void cross_device_move(std::vector<Row>& rows, const QString& label, const fs::path& template_mod,
-                       const fs::path& tmpfs, const fs::path& work, int repetitions) {
+                       const fs::path& tmpfs, const fs::path& work, int repetitions,
+                       bool durable = false) {
     const fs::path source = tmpfs / "source";
     const fs::path target_parent = fresh_folder(work, "moved");
     const fs::path target = target_parent / "mod";
@@ -39,9 +43,17 @@ void cross_device_move(std::vector<Row>& rows, const QString& label, const fs::p
     const double shutil = median_seconds(
         repetitions, prepare, [&] { run(kShutilMove + quoted(source) + " " + quoted(target)); });
     rows.push_back({label, ours, cp_rm, QStringLiteral("cp -a && rm -rf"), QStringLiteral("s"),
-                    QStringLiteral("<= 1x")});
+                    durable ? QStringLiteral("-") : QStringLiteral("<= 1x")});
     rows.push_back({label, ours, shutil, QStringLiteral("shutil.move"), QStringLiteral("s"),
-                    QStringLiteral("<= 0.5x")});
+                    durable ? QStringLiteral("-") : QStringLiteral("<= 0.5x")});
+    if (durable) {
+        const double cp_sync_rm = median_seconds(repetitions, prepare, [&] {
+            run("cp -a " + quoted(source) + " " + quoted(target) + " && sync -f " + quoted(target) +
+                " && rm -rf " + quoted(source));
+        });
+        rows.push_back({label, ours, cp_sync_rm, QStringLiteral("cp -a && sync -f && rm -rf"),
+                        QStringLiteral("s"), QStringLiteral("<= 1x")});
+    }
     fs::remove_all(target_parent);
     fs::remove_all(source);
 }
@@ -63,6 +75,27 @@ std::vector<Row> file_scenarios(const fs::path& work, const fs::path& tmpfs) {
     cross_device_move(rows, QStringLiteral("move across file systems, 4 x 256 MiB"), large / "mod",
                       tmpfs, work, 7);
     fs::remove_all(large);
+
+    // The work folder may be on a file system that other programs keep busy, and tmpfs
+    // never writes at all: an ext4 drive of its own shows what flushing a copy costs.
+    std::fprintf(stderr, "moves onto an ext4 loop drive\n");
+    {
+        LoopDrive drive(work, "3G");
+        if (!drive.folder) {
+            std::fprintf(stderr, "no moves onto an ext4 loop drive: %s\n", drive.why_not.c_str());
+        } else {
+            const fs::path small_again = fresh_folder(tmpfs, "template-small");
+            make_mod(small_again / "mod", 20000, 4096);
+            cross_device_move(rows, QStringLiteral("move onto an ext4 loop drive, 20,000 x 4 KiB"),
+                              small_again / "mod", tmpfs, *drive.folder, 5, true);
+            fs::remove_all(small_again);
+            const fs::path large_again = fresh_folder(tmpfs, "template-large");
+            make_mod(large_again / "mod", 4, std::size_t{256} << 20);
+            cross_device_move(rows, QStringLiteral("move onto an ext4 loop drive, 4 x 256 MiB"),
+                              large_again / "mod", tmpfs, *drive.folder, 5, true);
+            fs::remove_all(large_again);
+        }
+    }
 
     std::fprintf(stderr, "delete of 20,000 files\n");
     const fs::path template_mod = fresh_folder(work, "template-delete");

@@ -18,6 +18,8 @@ if [ "${CORVANE_TEST_TOOLS:-0}" = 1 ]; then
     packages+=(dpkg-dev desktop-file-utils appstream libxml2-utils x11-utils)
     # bsdtar, the reference the archive install is measured against.
     packages+=(libarchive-tools)
+    # ntfs-3g (with mkntfs), for the moves tested on an NTFS drive.
+    packages+=(ntfs-3g)
 fi
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -2,6 +2,7 @@
 
 #include "fileops/device_id.h"
 #include "fileops/link_move.h"
+#include "fileops/mount_points.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/path_checks.h"
 #include "fileops/tree_removal.h"
@@ -19,6 +20,9 @@ FileFailures delete_folder(const fs::path& path, WorkProgress* progress) {
                         fs::is_directory(fs::symlink_status(top, error)) && !error;
     if (!folder) {
         return remove_tree(top); // which refuses it, and says why, without any change
+    }
+    if (FileFailures mounts = mounts_within(top); !mounts.empty()) {
+        return mounts; // refused before anything is renamed, named where they are mounted
     }
     const fs::path absolute = fs::absolute(top);
     const auto device = device_of(absolute, error);

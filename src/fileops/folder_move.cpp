@@ -3,7 +3,9 @@
 #include "fileops/containment.h"
 #include "fileops/copy_refusal.h"
 #include "fileops/device_id.h"
+#include "fileops/durability.h"
 #include "fileops/link_move.h"
+#include "fileops/mount_points.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
@@ -101,6 +103,12 @@ private:
             take_copy_back(kPartialCopy);
             return give_up({error, target_job_->at(kCompleteCopy)});
         }
+        // On the disk before the original leaves the game's view.
+        if (auto failure = make_copy_durable(target_job_->at(kCompleteCopy))) {
+            failure->path = rebased(failure->path, target_job_->at(kCompleteCopy), target_);
+            take_copy_back(kCompleteCopy);
+            return give_up(std::move(*failure));
+        }
         return true;
     }
 
@@ -130,7 +138,13 @@ private:
     bool put_in_place() {
         const auto error = rename_no_replace(target_job_->at(kCompleteCopy), target_);
         if (!error) {
-            return true;
+            // The copy's new name on the disk before any of the original is removed;
+            // else the original stays set aside, for the next refresh to report.
+            auto failure = make_entries_durable(record_.target.parent_path());
+            if (failure) {
+                keep_source_aside(std::move(*failure));
+            }
+            return !failure;
         }
         move_.failures.push_back({error, target_});
         if (const auto back = rename_no_replace(source_job_->at(kOriginal), source_)) {
@@ -158,6 +172,16 @@ private:
         if (!move_.failures.empty()) {
             move_.outcome = MoveOutcome::copied_source_remains;
             move_.remains_at = original;
+        }
+    }
+
+    void keep_source_aside(FileFailure failure) {
+        move_.outcome = MoveOutcome::copied_source_remains;
+        move_.failures.push_back(std::move(failure));
+        move_.remains_at = source_job_->at(kOriginal);
+        target_job_->finish();
+        if (source_job_ != &*target_job_) {
+            source_job_->finish(); // which keeps the job, since it holds the original
         }
     }
 
@@ -221,6 +245,11 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
 
 FolderMove move_folder(const fs::path& source, const fs::path& target, const RenameFunction& rename,
                        WorkProgress* progress) {
+    // A file system mounted inside would go along with one rename, or stop a copy
+    // half-way: refused first, named where the player mounted it.
+    if (FileFailures mounts = mounts_within(without_trailing_separators(source)); !mounts.empty()) {
+        return {MoveOutcome::not_moved, false, std::move(mounts), {}, {}};
+    }
     if (!rename(source, target)) {
         return {};
     }

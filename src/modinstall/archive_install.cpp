@@ -9,10 +9,10 @@
 #include "modinstall/archive_extraction.h"
 #include "modinstall/entry_path.h"
 #include "modinstall/folder_copy.h"
+#include "modinstall/free_space.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
-#include <QLocale>
 #include <random>
 
 namespace corvane {
@@ -95,19 +95,11 @@ private:
                     .arg(native_text(plan_.parts[i].name), display_path(folders_[i]));
             }
         }
-        std::error_code error;
-        const fs::space_info space = fs::space(game_dir_, error);
-        if (error) {
-            return describe_error(error, game_dir_);
+        std::vector<SpaceNeed> needs;
+        for (std::size_t i = 0; i < folders_.size(); ++i) {
+            needs.push_back({folders_[i], plan_.parts[i].bytes});
         }
-        if (space.available < plan_.bytes) {
-            const QLocale locale = QLocale::system();
-            return QStringLiteral("Not enough free space in %1: the mod needs %2, %3 is free.")
-                .arg(display_path(game_dir_),
-                     locale.formattedDataSize(static_cast<qint64>(plan_.bytes)),
-                     locale.formattedDataSize(static_cast<qint64>(space.available)));
-        }
-        return std::nullopt;
+        return refuse_without_space(needs);
     }
 
     ArchiveInstall unpack_and_place() {

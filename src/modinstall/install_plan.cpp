@@ -281,8 +281,10 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
                 return *refusal;
             }
         }
+        const std::uint64_t bytes = item.entry->kind == Kind::File ? item.entry->size : 0;
         ++plan.files;
-        plan.bytes += item.entry->kind == Kind::File ? item.entry->size : 0;
+        plan.bytes += bytes;
+        plan.parts[static_cast<std::size_t>(part - plan.parts.data())].bytes += bytes;
     }
     if (plan.files == 0) {
         return PlanRefusal{{}, "holds no files to install"};

@@ -18,6 +18,7 @@ struct PlannedMod {
     EntryPath source;
     std::string name;
     ModType type = ModType::BltMods;
+    std::uint64_t bytes = 0; // its files' declared sizes
 };
 
 // Where an archive's contents go, decided from its headers alone.

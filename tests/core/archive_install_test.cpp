@@ -1,6 +1,8 @@
+#include "fileops/support/ntfs_drive.h"
 #include "fileops/support/stopping_progress.h"
 #include "modinstall/archive_install.h"
 #include "modinstall/folder_contents.h"
+#include "paths/path_text.h"
 #include "support/archive_maker.h"
 #include "support/file_kit.h"
 
@@ -71,6 +73,28 @@ TEST_P(ArchiveInstallFormats, InstallsAModWithItsFilesLinksAndTimes) {
 INSTANTIATE_TEST_SUITE_P(Formats, ArchiveInstallFormats,
                          ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
                                            ArchiveFormat::TarGz));
+
+// A game folder on an NTFS drive (ntfs-3g), whose renames cannot refuse to replace in
+// one step: the unpacked mod still goes into place, and a name taken meanwhile is
+// still never replaced.
+TEST(ArchiveInstall, InstallsOntoAnNtfsDrive) {
+    const auto& ntfs = fileops::testing::ntfs_drive();
+    if (!ntfs.folder) {
+        GTEST_SKIP() << ntfs.why_not;
+    }
+    Scratch disk;
+    const fs::path game = *ntfs.folder / disk.root().filename() / "game";
+    fs::create_directories(game / "mods");
+    make_archive(disk / "Cool Mod.zip", ArchiveFormat::Zip, kBltMod);
+
+    const ArchiveInstall done = install(disk / "Cool Mod.zip", game);
+
+    EXPECT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(read_file(game / "mods/Cool Mod/mod.txt"), "{\"name\": \"Cool Mod\"}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game / "mods"), fs::directory_iterator()), 1)
+        << "nothing of the install is left beside the mod";
+    fs::remove_all(game.parent_path());
+}
 
 // Each mod lands in its own type's folder whatever the order of the type table.
 TEST(ArchiveInstall, PlacesEachModOfAGameLayoutInItsFolderMakingMissingFolders) {
@@ -427,6 +451,69 @@ TEST_F(SmallDisk, ADiskThatFillsDuringTheInstallIsTakenBack) {
     fs::remove(filler);
     EXPECT_TRUE(fs::is_empty(disk / "small/game/mods")) << "what was unpacked is removed";
 }
+
+struct SpaceCase {
+    const char* label;
+    std::vector<ArchiveItem> archive;
+    std::vector<const char*> on_small_drive; // mod folders that are links to a 1 MiB drive
+    const char* refused_in;                  // the folder named, or null when it installs
+};
+
+void PrintTo(const SpaceCase& c, std::ostream* out) { *out << c.label; }
+
+const SpaceCase kSpaceCases[] = {
+    {"a_mod_folder_linked_to_a_small_drive",
+     {file("mods/A/mod.txt"), file("mods/A/a.bin", std::string(2'000'000, 'a'))},
+     {"mods"},
+     "mods"},
+    {"parts_bound_for_one_small_drive_add_up",
+     {file("mods/A/mod.txt"), file("mods/A/a.bin", std::string(600'000, 'a')),
+      file("Maps/C/main.xml"), file("Maps/C/c.bin", std::string(600'000, 'c'))},
+     {"mods", "Maps"},
+     "mods"},
+    {"a_large_part_bound_for_the_large_drive_fits",
+     {file("mods/A/mod.txt"), file("mods/A/a.bin", std::string(2'000'000, 'a')),
+      file("Maps/C/main.xml")},
+     {"Maps"},
+     nullptr},
+};
+
+class FreeSpace : public ::testing::TestWithParam<SpaceCase> {};
+
+// Free space is that of the drive each part goes onto, found through the mod
+// folder's link, not that of the game folder.
+TEST_P(FreeSpace, IsCheckedOnTheDriveEachPartGoesOnto) {
+    const SpaceCase& c = GetParam();
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: mounts a small tmpfs as a mod folder's drive";
+    }
+    Scratch disk;
+    disk.make_dir("small");
+    ASSERT_EQ(::mount("tmpfs", (disk / "small").c_str(), "tmpfs", 0, "size=1m"), 0);
+    disk.make_dir("game");
+    for (const char* folder : c.on_small_drive) {
+        disk.make_dir(std::string("small/") + folder);
+        fs::create_directory_symlink(disk / "small" / folder, disk / "game" / folder);
+    }
+    make_archive(disk / "pack.zip", ArchiveFormat::Zip, c.archive);
+    const Signature before = signature_of(disk / "small");
+
+    const ArchiveInstall done = install(disk / "pack.zip", disk / "game");
+
+    if (c.refused_in) {
+        ASSERT_TRUE(done.failure);
+        EXPECT_TRUE(done.failure->startsWith("Not enough free space in " +
+                                             display_path(disk / "game" / c.refused_in)))
+            << done.failure->toStdString();
+        EXPECT_EQ(signature_of(disk / "small"), before) << "written before the check";
+    } else {
+        EXPECT_FALSE(done.failure) << done.failure->toStdString();
+    }
+    ::umount((disk / "small").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, FreeSpace, ::testing::ValuesIn(kSpaceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace corvane::testing

@@ -7,6 +7,7 @@
 #include "fileops/work_recovery.h"
 #include "support/disk.h"
 #include "support/kill_child.h"
+#include "support/ntfs_drive.h"
 #include "support/sample_mod.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,7 @@ struct KillCase {
     bool enable;       // from mods_disabled into mods, else the other way
     bool bulk = false; // a larger mod, killed at a spread of steps
     std::uint64_t stride = 1;
+    bool on_ntfs = false; // the game folder on an NTFS drive (ntfs-3g)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.label; }
@@ -118,6 +120,10 @@ class KilledMove : public ::testing::TestWithParam<KillCase> {};
 // and cleaning that up leaves the mod whole in one place.
 TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     const KillCase& c = GetParam();
+    if (c.on_ntfs && !ntfs_drive().folder) {
+        GTEST_SKIP() << ntfs_drive().why_not;
+    }
+    const fs::path base = c.on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path();
     const auto other = c.across_file_systems ? file_system_told_apart() : std::nullopt;
     if (c.across_file_systems && !other) {
         GTEST_SKIP() << "no second file system that this system tells apart";
@@ -125,7 +131,7 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     std::uint64_t step = 1;
     int between_renames = 0;
     for (;; step += c.stride) {
-        Game game(other);
+        Game game(other, base);
         const fs::path source = (c.enable ? game.disabled : game.enabled) / "Sample Mod";
         const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
         c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
@@ -170,15 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KillCase{"disable_in_one_file_system", false, false},
                       KillCase{"disable_onto_another_file_system", true, false},
                       KillCase{"enable_from_another_file_system", true, true},
-                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29}),
+                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29},
+                      // NTFS through ntfs-3g renames without replacing only by other means.
+                      KillCase{"disable_on_ntfs", false, false, false, 1, true},
+                      KillCase{"disable_from_ntfs_onto_another_file_system", true, false, false, 1,
+                               true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+class KilledDeletion : public ::testing::TestWithParam<bool> {};
 
 // Killed at any step, a deletion leaves the mod whole where it was or gone from the
 // game's view; what it had not yet removed is reported, and cleaned up on request.
-TEST(KilledDeletion, LeavesTheModWholeOrGone) {
+TEST_P(KilledDeletion, LeavesTheModWholeOrGone) {
+    const bool on_ntfs = GetParam();
+    if (on_ntfs && !ntfs_drive().folder) {
+        GTEST_SKIP() << ntfs_drive().why_not;
+    }
     std::uint64_t step = 1;
     for (;; ++step) {
-        Game game(std::nullopt);
+        Game game(std::nullopt, on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path());
         const fs::path mod = game.enabled / "Sample Mod";
         make_sample_mod(mod);
         const Signature before = signature_of(mod);
@@ -273,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, KilledCleanUp, ::testing::Values(false, true
                              return std::string(info.param ? "on_another_file_system"
                                                            : "in_the_temporary_folder");
                          });
+
+INSTANTIATE_TEST_SUITE_P(Drives, KilledDeletion, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "on_ntfs" : "on_the_temporary_folder");
+});
 
 } // namespace
 } // namespace corvane::fileops::testing

@@ -160,27 +160,70 @@ TEST(FullTarget, NamesThePathThatCouldNotBeWritten) {
     EXPECT_FALSE(entry_exists(disk / "small/mods_disabled")) << "made by the move, taken back";
 }
 
-// A deletion sets the mod aside before taking it apart; a file system mounted inside
-// goes along with it, untouched, and is named where it now is.
-TEST(MountPoints, AreLeftAloneByADeletion) {
+enum class MountedWork { move_by_rename, move_by_copy, deletion };
+
+std::string work_name(MountedWork work) {
+    switch (work) {
+    case MountedWork::move_by_rename:
+        return "move_by_rename";
+    case MountedWork::move_by_copy:
+        return "move_by_copy";
+    case MountedWork::deletion:
+        return "deletion";
+    }
+    return "";
+}
+
+void PrintTo(MountedWork work, std::ostream* out) { *out << work_name(work); }
+
+class ModWithMounts : public ::testing::TestWithParam<MountedWork> {};
+
+// A file system mounted inside a mod would be carried along by a rename (into the
+// mod's new place, or into a work folder by a deletion) or stop a copy half-way. Both
+// refuse before anything is renamed, naming each mount where the player mounted it;
+// the mod and its mounts stay exactly where they were.
+TEST_P(ModWithMounts, AreRefusedBeforeAnythingIsRenamed) {
     Scratch disk;
     const fs::path mod = disk / "game/mods/Sample";
+    const fs::path target = disk / "game/mods_disabled/Sample";
     make_sample_mod(mod);
-    Mount tmpfs("tmpfs", mod / "lua/tmpfs", "tmpfs", 0, "size=1m");
-    if (!tmpfs.mounted()) {
-        GTEST_SKIP() << "needs root: mounts a file system inside a mod";
+    make_folders(target.parent_path());
+    write_file(disk / "outside/keep.txt", "outside");
+    Mount tmpfs("tmpfs", mod / "lua/tmp fs", "tmpfs", 0, "size=1m");
+    Mount bind((disk / "outside").c_str(), mod / "bound", nullptr, MS_BIND);
+    if (!tmpfs.mounted() || !bind.mounted()) {
+        GTEST_SKIP() << "needs root: mounts a tmpfs and a bind mount inside a mod";
     }
-    write_file(mod / "lua/tmpfs/inside.txt", "on another file system");
+    write_file(mod / "lua/tmp fs/inside.txt", "on another file system");
+    const Signature before = signature_of(disk / "game");
 
-    const FileFailures removal = delete_folder(mod);
+    FileFailures failures;
+    switch (GetParam()) {
+    case MountedWork::move_by_rename:
+        failures = move_folder(mod, target).failures;
+        break;
+    case MountedWork::move_by_copy:
+        failures = move_folder(mod, target, refused).failures;
+        break;
+    case MountedWork::deletion:
+        failures = delete_folder(mod);
+        break;
+    }
 
-    ASSERT_EQ(removal.size(), 1u);
-    EXPECT_EQ(removal[0].error, FileErrc::mount_point);
-    const fs::path now = removal[0].path;
-    EXPECT_EQ(read_file(now / "inside.txt"), "on another file system");
-    EXPECT_EQ(::umount2(now.c_str(), MNT_DETACH), 0) << now;
-    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
+    std::set<fs::path> named;
+    for (const FileFailure& failure : failures) {
+        EXPECT_EQ(failure.error, FileErrc::mount_point) << failure.path;
+        named.insert(failure.path);
+    }
+    EXPECT_EQ(named, (std::set<fs::path>{mod / "lua/tmp fs", mod / "bound"}));
+    EXPECT_EQ(signature_of(disk / "game"), before) << "the mod or its mounts moved";
+    EXPECT_EQ(read_file(mod / "lua/tmp fs/inside.txt"), "on another file system");
 }
+
+INSTANTIATE_TEST_SUITE_P(Works, ModWithMounts,
+                         ::testing::Values(MountedWork::move_by_rename, MountedWork::move_by_copy,
+                                           MountedWork::deletion),
+                         [](const auto& info) { return work_name(info.param); });
 
 // A mod folder bind-mounted from elsewhere on the same file system is another mount:
 // a rename into it fails as one across drives does, so the copy is built inside it.

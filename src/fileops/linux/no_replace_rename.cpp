@@ -1,6 +1,7 @@
 #include "fileops/no_replace_rename.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/posix/checked_rename.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,6 +14,9 @@ std::error_code rename_no_replace(const std::filesystem::path& from,
     file_step();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
+    }
+    if (no_replace_unsupported(errno)) {
+        return rename_checked_first(from, to);
     }
     return {errno, std::generic_category()};
 }

@@ -1,6 +1,7 @@
 #include "fileops/no_replace_rename.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/posix/checked_rename.h"
 
 #include <cerrno>
 #include <stdio.h>
@@ -12,6 +13,9 @@ std::error_code rename_no_replace(const std::filesystem::path& from,
     file_step();
     if (::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0) {
         return {};
+    }
+    if (no_replace_unsupported(errno)) {
+        return rename_checked_first(from, to);
     }
     return {errno, std::generic_category()};
 }

@@ -1,11 +1,15 @@
 #include "fileops/no_replace_rename.h"
 
+#include "fileops/file_steps.h"
+#include "fileops/posix/checked_rename.h"
+
 namespace corvane::fileops {
 
-// This system offers no rename that refuses to replace; every move takes the copy
-// path, which never replaces either.
-std::error_code rename_no_replace(const std::filesystem::path&, const std::filesystem::path&) {
-    return std::make_error_code(std::errc::function_not_supported);
+// This system offers no rename that refuses to replace.
+std::error_code rename_no_replace(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
+    file_step();
+    return rename_checked_first(from, to);
 }
 
 } // namespace corvane::fileops

@@ -1,5 +1,6 @@
 #include "fileops/held_record.h"
 
+#include "fileops/durability.h"
 #include "fileops/file_steps.h"
 #include "fileops/no_replace_rename.h"
 
@@ -43,7 +44,12 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
     // file in this process closes, such as the one is_held() opens. A file system
     // without locks still gets its record; only a refresh meanwhile cannot tell.
     ::flock(fd, LOCK_EX);
-    const int error = write_all(fd, text);
+    // On the disk before the rename that shows it: a record that outlives a power cut
+    // is whole.
+    int error = write_all(fd, text);
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
     if (error) {
         release();
         ::unlink(temporary.c_str());
@@ -53,6 +59,11 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
         release();
         ::unlink(temporary.c_str());
         return FileFailure{renamed, path};
+    }
+    if (auto failure = make_path_durable(path, kRecordLevels)) {
+        release();
+        ::unlink(path.c_str());
+        return failure;
     }
     return std::nullopt;
 }

@@ -6,7 +6,6 @@
 #include "fileops/no_replace_rename.h"
 #include "fileops/windows/win_path.h"
 
-
 namespace corvane::fileops {
 
 namespace fs = std::filesystem;
@@ -33,9 +32,11 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
         return FileFailure{windows::last_error(), temporary};
     }
     handle_ = reinterpret_cast<std::intptr_t>(file);
+    // Flushed before the rename that shows it: a record that outlives a power cut is
+    // whole.
     DWORD written = 0;
     if (!::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size()) {
+        written != text.size() || !::FlushFileBuffers(file)) {
         const std::error_code error = windows::last_error();
         release();
         ::DeleteFileW(long_temporary.c_str());

@@ -201,8 +201,10 @@ QWidget* MainWindow::build_toolbar() {
 
 // Sets are switched now and then, not every minute: one narrow button opens them.
 void MainWindow::add_sets_button(QWidget* bar) {
-    auto* button = new QPushButton(QStringLiteral("Sets"), bar);
+    auto* button = new QPushButton(QStringLiteral("Sets \u25BE"), bar);
     button->setObjectName(QStringLiteral("sets_button"));
+    // The arrow is in the text: the style's own indicator sits on the button's padding.
+    button->setStyleSheet(QStringLiteral("QPushButton::menu-indicator { image: none; width: 0; }"));
     button->setCursor(Qt::PointingHandCursor);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("sets_menu"));

@@ -45,7 +45,7 @@ SetPreviewDialog::SetPreviewDialog(QWidget* parent, const QString& source, const
     lists_->setObjectName(QStringLiteral("set_changes"));
     lists_->setColumnCount(3);
     lists_->setHeaderLabels(
-        {QStringLiteral("Mod"), QStringLiteral("Type"), QStringLiteral("Recorded in the set")});
+        {QStringLiteral("Mod"), QStringLiteral("Type"), QStringLiteral("Details")});
     lists_->setUniformRowHeights(true);
     lists_->header()->setStretchLastSection(true);
     lists_->setColumnWidth(0, 280);

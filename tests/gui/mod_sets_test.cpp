@@ -79,7 +79,7 @@ protected:
     CorvaneHarness h;
 };
 
-TEST_F(ModSets, SaveWritesWhereThePlayerChoseAndCancelWritesNothing) {
+TEST_F(ModSets, SaveWritesWhereThePlayerChoseAndCancelOrAFailureWritesNothing) {
     h.dialogs.set_file_answers = {file("crew.corvane-set"), ""};
     choose("save_set_action");
     EXPECT_EQ(QByteArray::fromStdString(read_file(disk / "crew.corvane-set")), kSaved);
@@ -87,6 +87,16 @@ TEST_F(ModSets, SaveWritesWhereThePlayerChoseAndCancelWritesNothing) {
 
     choose("save_set_action");
     EXPECT_EQ(shown_kinds(), QStringList({"save set", "save set"}));
+    EXPECT_EQ(h.status(), "Saved set crew.corvane-set: 2 enabled, 2 disabled.");
+
+    // A folder that is not there: the box says why and where, and the status stays.
+    h.dialogs.set_file_answers = {file("gone/crew.corvane-set")};
+    choose("save_set_action");
+    ASSERT_EQ(shown_kinds(), QStringList({"save set", "save set", "save set", "error"}));
+    EXPECT_TRUE(h.dialogs.shown[3].text.startsWith("Could not save the set:\n\n"));
+    EXPECT_TRUE(h.dialogs.shown[3].text.contains(file("gone")))
+        << h.dialogs.shown[3].text.toStdString();
+    EXPECT_FALSE(fs::exists(disk / "gone"));
     EXPECT_EQ(h.status(), "Saved set crew.corvane-set: 2 enabled, 2 disabled.");
 }
 

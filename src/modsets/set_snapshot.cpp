@@ -36,8 +36,8 @@ void describe(SetEntry& entry, const SelectedMod& mod) {
     }
 }
 
-int table_rank(ModType type) {
-    const std::vector<ModLocation> table = default_mod_locations();
+// Each type's row in the mod type table, the order of a set.
+int table_rank(const std::vector<ModLocation>& table, ModType type) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].type == type) {
             return static_cast<int>(i);
@@ -72,11 +72,13 @@ SetSnapshot take_snapshot(const std::vector<SelectedMod>& mods) {
         bool disabled;
         const SelectedMod* mod;
     };
+    const std::vector<ModLocation> table = default_mod_locations();
     std::vector<Keyed> order;
     SetSnapshot snapshot;
     for (const SelectedMod& mod : mods) {
         if (set_can_name(mod.name)) {
-            order.push_back({table_rank(mod.type), case_blind_key(mod.name), !mod.enabled, &mod});
+            order.push_back(
+                {table_rank(table, mod.type), case_blind_key(mod.name), !mod.enabled, &mod});
         } else {
             snapshot.left_out.push_back(mod);
         }

@@ -37,6 +37,11 @@ public:
                                      int) override {
         return std::nullopt;
     }
+    QString choose_set_to_save(const QString&) override { return {}; }
+    QString choose_set_to_open(const QString&) override { return {}; }
+    corvane::SetAnswer preview_set(const QString&, const corvane::SetPlan&) override {
+        return corvane::SetAnswer::Apply;
+    }
     // The work itself is timed, with the thread it runs on, but no window.
     std::unique_ptr<corvane::ProgressWindow> progress_window(const QString&, bool) override {
         return std::make_unique<UnseenProgress>();
@@ -200,6 +205,30 @@ std::vector<Row> list_scenarios(const fs::path& work) {
     rows.push_back({QStringLiteral("enable 1,000 selected mods, list rebuilt"), ours, reference,
                     QStringLiteral("1,000 rename + listing"), QStringLiteral("s"),
                     QStringLiteral("<= 2x")});
+
+    // The same 1,000 mods switched on by a set that names them, preview included.
+    std::fprintf(stderr, "apply a set that enables 1000 mods\n");
+    const fs::path set = work / "all-on.corvane-set";
+    {
+        std::ofstream out(set);
+        out << "Corvane mod set, version 1\n";
+        for (int i = 0; i < 1000; ++i) {
+            out << "+ blt | Mod " << i << "\n";
+        }
+    }
+    const double applied = median_seconds(
+        9,
+        [&] {
+            disable_all();
+            window.corvane->refresh_mods();
+        },
+        [&] {
+            window.corvane->apply_set_file(QString::fromStdString(set.string()));
+            window.show_list();
+        });
+    rows.push_back({QStringLiteral("apply a set that enables 1,000 mods, list rebuilt"), applied,
+                    ours, QStringLiteral("enable the 1,000 selected"), QStringLiteral("s"),
+                    QStringLiteral("<= 1.2x")});
     fs::remove_all(game);
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "app/mod_actions.h"
 #include "app/mod_installer.h"
 #include "app/mod_list_presenter.h"
+#include "app/mod_set_actions.h"
 #include "app/progress_runner.h"
 #include "app/status_line.h"
 #include "app/window_fit.h"
@@ -49,12 +50,13 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     mod_actions_ = std::make_unique<ModActions>(library_, dialogs_, *runner_, *status_, relist);
     installer_ = std::make_unique<ModInstaller>(library_.mod_locations(), dialogs_, *runner_,
                                                 *status_, relist);
+    sets_ = std::make_unique<ModSetActions>(library_, dialogs_, *runner_, *status_, relist);
     game_folder_ = std::make_unique<GameFolderController>(game_path_, game_folder_service_,
                                                           library_, dialogs_, *status_, relist,
                                                           [this] { return work_->notice(); });
 
     connect(window_, &MainWindow::requested, this, &Corvane::handle);
-    connect(window_, &MainWindow::files_dropped, this, &Corvane::install_archives);
+    connect(window_, &MainWindow::files_dropped, this, &Corvane::take_dropped);
 }
 
 Corvane::~Corvane() = default;
@@ -104,6 +106,14 @@ void Corvane::handle(WindowRequest request) {
         return open_selected_mod_folder();
     case WindowRequest::CopyPaths:
         return copy_selected_paths();
+    case WindowRequest::SaveSet:
+        return save_set();
+    case WindowRequest::ApplySet:
+        return apply_set();
+    case WindowRequest::CopySet:
+        return copy_set_as_text();
+    case WindowRequest::PasteSet:
+        return paste_set();
     }
 }
 
@@ -196,6 +206,53 @@ void Corvane::copy_selected_paths() {
     }
     if (!paths.isEmpty()) {
         QApplication::clipboard()->setText(paths.join(QLatin1Char('\n')));
+    }
+}
+
+void Corvane::save_set() {
+    if (const auto game_dir = get_game_dir()) {
+        sets_->save(*game_dir);
+    }
+}
+
+void Corvane::apply_set() {
+    if (const auto game_dir = get_game_dir()) {
+        sets_->apply_chosen(*game_dir);
+    }
+}
+
+void Corvane::apply_set_file(const QString& file) {
+    if (const auto game_dir = get_game_dir()) {
+        sets_->apply_file(file, *game_dir);
+    }
+}
+
+void Corvane::copy_set_as_text() {
+    if (const auto game_dir = get_game_dir()) {
+        sets_->copy_as_text(*game_dir);
+    }
+}
+
+void Corvane::paste_set() {
+    if (const auto game_dir = get_game_dir()) {
+        sets_->paste(*game_dir);
+    }
+}
+
+void Corvane::take_dropped(const QStringList& paths) {
+    QStringList sets;
+    QStringList archives;
+    for (const QString& path : paths) {
+        const bool set = path.endsWith(QStringLiteral(".corvane-set"), Qt::CaseInsensitive) ||
+                         path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+        (set ? sets : archives) << path;
+    }
+    install_archives(archives);
+    if (sets.size() > 1) {
+        // Each set says which mods are enabled: a second would undo the first.
+        dialogs_.warning(QStringLiteral("Several sets"), QStringLiteral("Drop one set at a time."));
+    } else if (sets.size() == 1) {
+        apply_set_file(sets.front());
     }
 }
 

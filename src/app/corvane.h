@@ -23,6 +23,7 @@ class MainWindow;
 class ModActions;
 class ModInstaller;
 class ModListPresenter;
+class ModSetActions;
 class ProgressRunner;
 class StatusLine;
 class WorkCleanUp;
@@ -66,6 +67,16 @@ public:
     // Removes what interrupted work left behind, after asking.
     void clean_up_work();
     void open_selected_mod_folder();
+    // Mod sets: which mods are enabled, saved to a file or the clipboard, and applied
+    // from a file, a drop or the clipboard after a preview.
+    void save_set();
+    void apply_set();
+    void apply_set_file(const QString& file);
+    void copy_set_as_text();
+    void paste_set();
+    // Files dropped onto the window: set files (.corvane-set, .txt) are applied,
+    // anything else is installed.
+    void take_dropped(const QStringList& paths);
     void copy_selected_paths();
 
     // The game folder. Adopting shows it in the field in normal form, creates the mod
@@ -114,6 +125,7 @@ private:
     std::unique_ptr<WorkCleanUp> work_;
     std::unique_ptr<ModActions> mod_actions_;
     std::unique_ptr<ModInstaller> installer_;
+    std::unique_ptr<ModSetActions> sets_;
     std::unique_ptr<GameFolderController> game_folder_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/progress_window.h"
+#include "modsets/set_plan.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,13 @@
 #include <optional>
 
 namespace corvane {
+
+// How the player answers the preview of a set.
+enum class SetAnswer {
+    Cancel,                 // nothing moves
+    Apply,                  // mods the set does not name stay as they are
+    ApplyAndDisableUnnamed, // enabled mods the set does not name are disabled too
+};
 
 // Every message box, chooser and progress window goes through this, so tests can
 // answer them in advance and read back what was shown.
@@ -27,6 +35,13 @@ public:
     // One of `options`, `proposed` preselected; nothing when the user cancels.
     virtual std::optional<int> choose_option(const QString& title, const QString& text,
                                              const QStringList& options, int proposed) = 0;
+    // Where to save a mod set (a .corvane-set or .txt file), or an empty text when the
+    // user cancels.
+    virtual QString choose_set_to_save(const QString& title) = 0;
+    // The set file to apply, or an empty text when the user cancels.
+    virtual QString choose_set_to_open(const QString& title) = 0;
+    // Shows what applying the set from `source` would change and asks whether to.
+    virtual SetAnswer preview_set(const QString& source, const SetPlan& plan) = 0;
     // The window that shows long work titled `title` while it runs; with `can_stop`,
     // it offers to stop the work.
     virtual std::unique_ptr<ProgressWindow> progress_window(const QString& title,

@@ -193,9 +193,32 @@ QWidget* MainWindow::build_toolbar() {
     filter_field_->setMinimumWidth(320);
     layout->addWidget(filter_field_);
     add_button(bar, QStringLiteral("Install Mod..."), "install_button", WindowRequest::Install);
+    add_sets_button(bar);
     add_button(bar, QStringLiteral("Create Missing Folders"), "create_folders_button",
                WindowRequest::CreateFolders);
     return bar;
+}
+
+// Sets are switched now and then, not every minute: one narrow button opens them.
+void MainWindow::add_sets_button(QWidget* bar) {
+    auto* button = new QPushButton(QStringLiteral("Sets \u25BE"), bar);
+    button->setObjectName(QStringLiteral("sets_button"));
+    // The arrow is in the text: the style's own indicator sits on the button's padding.
+    button->setStyleSheet(QStringLiteral("QPushButton::menu-indicator { image: none; width: 0; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("sets_menu"));
+    const auto add = [&](const QString& text, const char* object_name, WindowRequest request) {
+        QAction* action = menu->addAction(text, this, [this, request] { emit requested(request); });
+        action->setObjectName(QString::fromLatin1(object_name));
+    };
+    add(QStringLiteral("Save Set..."), "save_set_action", WindowRequest::SaveSet);
+    add(QStringLiteral("Apply Set..."), "apply_set_action", WindowRequest::ApplySet);
+    menu->addSeparator();
+    add(QStringLiteral("Copy Set as Text"), "copy_set_action", WindowRequest::CopySet);
+    add(QStringLiteral("Paste Set"), "paste_set_action", WindowRequest::PasteSet);
+    button->setMenu(menu);
+    bar->layout()->addWidget(button);
 }
 
 QTreeView* MainWindow::build_mod_list(QAbstractItemModel* list_model) {

@@ -41,6 +41,10 @@ enum class WindowRequest {
     CleanUp,
     OpenModFolder,
     CopyPaths,
+    SaveSet,
+    ApplySet,
+    CopySet,
+    PasteSet,
 };
 
 // The one window: the header, the folder card, the counters, the toolbar, the mod
@@ -74,6 +78,7 @@ private:
     QWidget* build_counter_row(const WindowTexts& texts);
     QFrame* create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var);
     QWidget* build_toolbar();
+    void add_sets_button(QWidget* bar);
     QTreeView* build_mod_list(QAbstractItemModel* list_model);
     QWidget* build_status_bar(ObservableText& status);
     void add_list_gestures();

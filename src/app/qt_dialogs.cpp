@@ -1,6 +1,7 @@
 #include "app/qt_dialogs.h"
 
 #include "app/qt_progress_window.h"
+#include "app/set_preview_dialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -45,6 +46,33 @@ std::optional<int> QtDialogs::choose_option(const QString& title, const QString&
         return std::nullopt;
     }
     return static_cast<int>(options.indexOf(option));
+}
+
+QString QtDialogs::choose_set_to_save(const QString& title) {
+    const QString sets = QStringLiteral("Corvane mod sets (*.corvane-set)");
+    const QString texts = QStringLiteral("Text files (*.txt)");
+    QFileDialog dialog(parent_, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({sets, texts});
+    dialog.setDefaultSuffix(QStringLiteral("corvane-set"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == texts ? QStringLiteral("txt")
+                                                : QStringLiteral("corvane-set"));
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtDialogs::choose_set_to_open(const QString& title) {
+    return QFileDialog::getOpenFileName(
+        parent_, title, QString(), QStringLiteral("Mod sets (*.corvane-set *.txt);;All files (*)"));
+}
+
+SetAnswer QtDialogs::preview_set(const QString& source, const SetPlan& plan) {
+    SetPreviewDialog dialog(parent_, source, plan);
+    if (dialog.exec() != QDialog::Accepted) {
+        return SetAnswer::Cancel;
+    }
+    return dialog.disable_unnamed() ? SetAnswer::ApplyAndDisableUnnamed : SetAnswer::Apply;
 }
 
 std::unique_ptr<ProgressWindow> QtDialogs::progress_window(const QString& title, bool can_stop) {

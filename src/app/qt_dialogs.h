@@ -19,6 +19,9 @@ public:
     QStringList choose_archives(const QString& title) override;
     std::optional<int> choose_option(const QString& title, const QString& text,
                                      const QStringList& options, int proposed) override;
+    QString choose_set_to_save(const QString& title) override;
+    QString choose_set_to_open(const QString& title) override;
+    SetAnswer preview_set(const QString& source, const SetPlan& plan) override;
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
 
 private:

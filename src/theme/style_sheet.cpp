@@ -40,6 +40,9 @@ QHeaderView { background-color: @panel2; }
 QHeaderView::section { background-color: @panel2; color: @accent; font-weight: bold; border: none; padding: 6px; }
 QLineEdit:focus { border: 1px solid @accent; }
 QPushButton:focus { border: 1px solid @accent; }
+QCheckBox::indicator { width: 14px; height: 14px; background-color: @panel; border: 1px solid @muted; }
+QCheckBox::indicator:checked { background-color: @accent; border: 1px solid @accent; }
+QCheckBox:focus { color: @accent; }
 QMenu { background-color: @panel2; color: @text; border: 1px solid @border; }
 QMenu::item { padding: 6px 24px; }
 QMenu::item:selected { background-color: #4a3a12; color: #ffffff; }

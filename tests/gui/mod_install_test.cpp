@@ -1,10 +1,6 @@
 #include "support/archive_maker.h"
+#include "support/drop_files.h"
 #include "support/mod_list_reader.h"
-
-#include <QCoreApplication>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 namespace corvane::testing {
 namespace {
@@ -108,33 +104,6 @@ TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
     EXPECT_FALSE(fs::exists(game() / "mods/Next")) << "the archives after a stop are left alone";
     EXPECT_EQ(h.status(), "Installed 0 mod(s). Stopped.");
     EXPECT_EQ(h.dialogs.progress_can_stop.back(), true);
-}
-
-// Drags files onto the window and drops them there, as a file manager would, one
-// that offers a copy and a move and proposes `proposed`. A drop taken as a move
-// would let the file manager remove what was dropped: it is always taken as a copy.
-void drop_onto(QWidget& window, const QStringList& paths,
-               Qt::DropAction proposed = Qt::CopyAction) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) {
-        urls << QUrl::fromLocalFile(path);
-    }
-    data.setUrls(urls);
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    // Shift held makes the proposed action a move, as a file manager may propose.
-    const Qt::KeyboardModifiers keys =
-        proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
-    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
-    EXPECT_EQ(enter.proposedAction(), proposed);
-    QCoreApplication::sendEvent(&window, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "entering";
-    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
-    QCoreApplication::sendEvent(&window, &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "dropping";
-    QCoreApplication::processEvents(); // the install runs once the drop has ended
 }
 
 TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {

@@ -55,7 +55,7 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
               QStringList({"Browse", "Auto Detect", "Open Folder"}));
     EXPECT_EQ(texts_left_to_right(h.find<QWidget>("toolbar")->findChildren<QPushButton*>()),
               QStringList({"Refresh", "Enable Selected", "Disable Selected", "Delete Selected",
-                           "Install Mod...", "Create Missing Folders"}));
+                           "Install Mod...", "Sets \u25BE", "Create Missing Folders"}));
     auto* create = h.find<QPushButton>("create_folders_button");
     EXPECT_EQ(create->geometry().right(), h.find<QWidget>("toolbar")->width() - 1)
         << "Create Missing Folders stands at the right edge";

@@ -83,6 +83,38 @@ std::optional<int> ScriptedDialogs::choose_option(const QString& title, const QS
     return answer;
 }
 
+QString ScriptedDialogs::choose_set_to_save(const QString& title) {
+    shown.push_back({QStringLiteral("save set"), title, QString()});
+    return next_set_file(title);
+}
+
+QString ScriptedDialogs::choose_set_to_open(const QString& title) {
+    shown.push_back({QStringLiteral("open set"), title, QString()});
+    return next_set_file(title);
+}
+
+QString ScriptedDialogs::next_set_file(const QString& title) {
+    if (set_file_answers.empty()) {
+        ADD_FAILURE() << "unexpected set file chooser: " << title.toStdString();
+        return {};
+    }
+    QString answer = set_file_answers.front();
+    set_file_answers.pop_front();
+    return answer;
+}
+
+SetAnswer ScriptedDialogs::preview_set(const QString& source, const SetPlan& plan) {
+    shown.push_back({QStringLiteral("set preview"), QStringLiteral("Apply Set"), source});
+    set_previews.push_back({source, plan});
+    if (set_answers.empty()) {
+        ADD_FAILURE() << "unexpected set preview: " << source.toStdString();
+        return SetAnswer::Cancel;
+    }
+    const SetAnswer answer = set_answers.front();
+    set_answers.pop_front();
+    return answer;
+}
+
 std::unique_ptr<ProgressWindow> ScriptedDialogs::progress_window(const QString& title,
                                                                  bool can_stop) {
     progress_titles.push_back(title);

@@ -12,7 +12,9 @@ namespace corvane::testing {
 
 // One box or chooser that the code under test showed.
 struct ShownDialog {
-    QString kind; // "information", "warning", "error", "question", "folder", "archives" or "option"
+    // "information", "warning", "error", "question", "folder", "archives", "option",
+    // "save set", "open set" or "set preview"
+    QString kind;
     QString title;
     QString text;
 };
@@ -29,6 +31,9 @@ public:
     QStringList choose_archives(const QString& title) override;
     std::optional<int> choose_option(const QString& title, const QString& text,
                                      const QStringList& options, int proposed) override;
+    QString choose_set_to_save(const QString& title) override;
+    QString choose_set_to_open(const QString& title) override;
+    SetAnswer preview_set(const QString& source, const SetPlan& plan) override;
     // Shows nothing; asks the work to stop once `stop_after_files` files are done in
     // one piece of it, as a user pressing Cancel then would.
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
@@ -37,6 +42,9 @@ public:
     std::deque<QString> folder_answers;
     std::deque<QStringList> archive_answers;
     std::deque<std::optional<int>> option_answers;
+    // For both set file choosers, in the order they are shown.
+    std::deque<QString> set_file_answers;
+    std::deque<SetAnswer> set_answers;
     std::uint64_t stop_after_files = std::numeric_limits<std::uint64_t>::max();
     std::vector<ShownDialog> shown;
     // For each progress window: its title, whether it offered to stop, and the
@@ -44,6 +52,15 @@ public:
     std::vector<QString> progress_titles;
     std::vector<bool> progress_can_stop;
     std::vector<QStringList> option_lists;
+    // Each preview of a set: where the set came from, and what it showed.
+    struct SetPreview {
+        QString source;
+        SetPlan plan;
+    };
+    std::vector<SetPreview> set_previews;
+
+private:
+    QString next_set_file(const QString& title);
 };
 
 // A platform that plays whichever system a test asks for, with the given home

@@ -1,0 +1,60 @@
+#include "app/set_refusal_text.h"
+
+namespace corvane {
+
+namespace {
+
+// What the set holds, quoted, with control characters made visible.
+QString quoted(QString found) {
+    for (QChar& c : found) {
+        if (c.category() == QChar::Other_Control) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return QLatin1Char('"') + found + QLatin1Char('"');
+}
+
+QString reason(const SetRefusal& refusal) {
+    switch (refusal.fault) {
+    case SetFault::NotUtf8:
+        return QStringLiteral("the text is not UTF-8.");
+    case SetFault::NotASet:
+        return QStringLiteral("this is not a Corvane mod set, whose first line reads \"Corvane mod "
+                              "set, version %1\".")
+            .arg(kSetFormatVersion);
+    case SetFault::UnknownVersion:
+        return QStringLiteral("the set is written in version %1 of the format, and this Corvane "
+                              "reads version %2.")
+            .arg(quoted(refusal.found))
+            .arg(kSetFormatVersion);
+    case SetFault::Unparsed:
+        return QStringLiteral("%1 is not a mod line, which reads like \"+ blt | Folder\" or "
+                              "\"- map | Folder\".")
+            .arg(quoted(refusal.found));
+    case SetFault::UnknownKind:
+        return QStringLiteral("%1 is not a kind of mod; the kinds are blt, override and map.")
+            .arg(quoted(refusal.found));
+    case SetFault::UnsafeFolder:
+        return QStringLiteral("%1 is not a mod's folder name. A set names folders directly inside "
+                              "the mod folders, without \"/\", \"\\\", \"..\" or control "
+                              "characters.")
+            .arg(quoted(refusal.found));
+    case SetFault::LoaderFolder:
+        return QStringLiteral("%1 is the mod loader's own folder, which a set never names.")
+            .arg(quoted(refusal.found));
+    case SetFault::WorkFolder:
+        return QStringLiteral("%1 is a name Corvane keeps for its own work folders.")
+            .arg(quoted(refusal.found));
+    case SetFault::NamedTwice:
+        return QStringLiteral("the same mod is named on line %1.").arg(refusal.found);
+    }
+    return {};
+}
+
+} // namespace
+
+QString refusal_sentence(const SetRefusal& refusal) {
+    return QStringLiteral("Line %1: %2").arg(refusal.line).arg(reason(refusal));
+}
+
+} // namespace corvane

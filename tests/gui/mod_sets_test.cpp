@@ -1,0 +1,265 @@
+#include "app/set_preview_dialog.h"
+#include "support/drop_files.h"
+#include "support/mod_list_reader.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QByteArray kSaved = "Corvane mod set, version 1\n"
+                          "+ blt | Bots | Better Bots | 1.4\n"
+                          "- blt | Hud\n"
+                          "+ override | Skin\n"
+                          "- map | Rats | Rats Remake | 2\n";
+
+// A game folder with a mod of each kind in either state and the loader's own folder,
+// listed in a Corvane window.
+class ModSets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disk.write_file("game/mods/Bots/mod.txt", R"({"name": "Better Bots", "version": "1.4"})");
+        disk.make_dir("game/mods/base");
+        disk.make_dir("game/mods_disabled/Hud");
+        disk.make_dir("game/assets/mod_overrides/Skin");
+        disk.write_file("game/Maps_disabled/Rats/main.xml",
+                        R"(<table name="Rats Remake"><AssetUpdates version="2"/></table>)");
+        h.type_game_folder(game());
+        h.click("refresh_button");
+    }
+
+    fs::path game() const { return disk / "game"; }
+    QString file(const std::string& name) const {
+        return QString::fromStdString((disk / name).string());
+    }
+    QString set_file(const std::string& name, const QByteArray& text) const {
+        disk.write_file(name, text.toStdString());
+        return file(name);
+    }
+    void choose(const char* action) {
+        auto* found = h.window.findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+    }
+    QStringList shown_kinds() const {
+        QStringList kinds;
+        for (const ShownDialog& dialog : h.dialogs.shown) {
+            kinds << dialog.kind;
+        }
+        return kinds;
+    }
+    // Moves each mod of the fixture back into the folder it started in.
+    void put_back() const {
+        const std::pair<const char*, const char*> places[] = {
+            {"mods/Bots", "mods_disabled/Bots"},
+            {"mods_disabled/Hud", "mods/Hud"},
+            {"assets/mod_overrides/Skin", "assets/mod_overrides_disabled/Skin"},
+            {"Maps_disabled/Rats", "Maps/Rats"}};
+        for (const auto& [start, other] : places) {
+            if (fs::exists(game() / other)) {
+                fs::rename(game() / other, game() / start);
+            }
+        }
+    }
+    static QStringList names(const std::vector<SelectedMod>& mods) {
+        QStringList names;
+        for (const SelectedMod& mod : mods) {
+            names << mod.name;
+        }
+        return names;
+    }
+
+    Scratch disk;
+    CorvaneHarness h;
+};
+
+TEST_F(ModSets, SaveWritesWhereThePlayerChoseAndCancelOrAFailureWritesNothing) {
+    h.dialogs.set_file_answers = {file("crew.corvane-set"), ""};
+    choose("save_set_action");
+    EXPECT_EQ(QByteArray::fromStdString(read_file(disk / "crew.corvane-set")), kSaved);
+    EXPECT_EQ(h.status(), "Saved set crew.corvane-set: 2 enabled, 2 disabled.");
+
+    choose("save_set_action");
+    EXPECT_EQ(shown_kinds(), QStringList({"save set", "save set"}));
+    EXPECT_EQ(h.status(), "Saved set crew.corvane-set: 2 enabled, 2 disabled.");
+
+    // A folder that is not there: the box says why and where, and the status stays.
+    h.dialogs.set_file_answers = {file("gone/crew.corvane-set")};
+    choose("save_set_action");
+    ASSERT_EQ(shown_kinds(), QStringList({"save set", "save set", "save set", "error"}));
+    EXPECT_TRUE(h.dialogs.shown[3].text.startsWith("Could not save the set:\n\n"));
+    EXPECT_TRUE(h.dialogs.shown[3].text.contains(file("gone")))
+        << h.dialogs.shown[3].text.toStdString();
+    EXPECT_FALSE(fs::exists(disk / "gone"));
+    EXPECT_EQ(h.status(), "Saved set crew.corvane-set: 2 enabled, 2 disabled.");
+}
+
+TEST_F(ModSets, ASetSavedThenAppliedAfterChangesRestoresTheModsAndTheSameBytes) {
+    h.dialogs.set_file_answers = {file("before.txt")};
+    choose("save_set_action");
+    select_mods(h, {"Bots", "Skin"});
+    h.click("disable_button");
+    select_mods(h, {"Hud"});
+    h.click("enable_button");
+
+    h.dialogs.set_file_answers = {file("before.txt"), file("after.txt")};
+    h.dialogs.set_answers = {SetAnswer::Apply};
+    choose("apply_set_action");
+    EXPECT_EQ(h.status(), "Applied set before.txt: 2 enabled, 1 disabled, 0 not installed.");
+    EXPECT_EQ(counters(h), QStringList({"3", "2", "5"})) << "the list is built again";
+    choose("save_set_action");
+    EXPECT_EQ(read_file(disk / "after.txt"), read_file(disk / "before.txt"));
+}
+
+TEST_F(ModSets, ApplyShowsWhatWouldChangeAndMovesOnlyOnceThePlayerAgrees) {
+    const QString set = set_file("crew.corvane-set", "Corvane mod set, version 1\n"
+                                                     "+ blt | Hud\n"
+                                                     "- blt | Bots\n"
+                                                     "+ map | Far | Far Heist | 3 | 99\n");
+    struct Case {
+        SetAnswer answer;
+        std::vector<const char*> present;
+        QString status;
+    };
+    const QString unchanged = h.status();
+    const Case cases[] = {
+        {SetAnswer::Cancel,
+         {"mods/Bots", "mods_disabled/Hud", "assets/mod_overrides/Skin"},
+         unchanged},
+        {SetAnswer::Apply,
+         {"mods_disabled/Bots", "mods/Hud", "assets/mod_overrides/Skin"},
+         "Applied set crew.corvane-set: 1 enabled, 1 disabled, 1 not installed."},
+        {SetAnswer::ApplyAndDisableUnnamed,
+         {"mods_disabled/Bots", "mods/Hud", "assets/mod_overrides_disabled/Skin",
+          "Maps_disabled/Rats", "mods/base"},
+         "Applied set crew.corvane-set: 1 enabled, 2 disabled, 1 not installed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        put_back();
+        h.dialogs.set_previews.clear();
+        h.dialogs.set_file_answers = {set};
+        h.dialogs.set_answers = {c.answer};
+        choose("apply_set_action");
+
+        ASSERT_EQ(h.dialogs.set_previews.size(), 1u);
+        const SetPlan& plan = h.dialogs.set_previews[0].plan;
+        EXPECT_EQ(h.dialogs.set_previews[0].source, "crew.corvane-set");
+        EXPECT_EQ(names(plan.to_enable), QStringList({"Hud"}));
+        EXPECT_EQ(names(plan.to_disable), QStringList({"Bots"}));
+        ASSERT_EQ(plan.missing.size(), 1u);
+        EXPECT_EQ(plan.missing[0].name, "Far Heist");
+        EXPECT_EQ(plan.missing[0].version, "3");
+        EXPECT_EQ(names(plan.unnamed), QStringList({"Skin", "Rats"}));
+        for (const char* mod : c.present) {
+            EXPECT_TRUE(fs::exists(game() / mod)) << mod;
+        }
+        EXPECT_FALSE(fs::exists(game() / "Maps/Far")) << "a missing mod is never created";
+        EXPECT_EQ(h.status(), c.status);
+    }
+}
+
+TEST_F(ModSets, CopiedTextPastesBackThroughTheSamePreview) {
+    choose("copy_set_action");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(kSaved));
+    EXPECT_EQ(h.status(), "Copied set as text: 2 enabled, 2 disabled.");
+
+    // A crew mate's set, as a chat hands it over: line ends and spaces around it.
+    QGuiApplication::clipboard()->setText(
+        "\r\nCorvane mod set, version 1\r\n+ blt | Hud\r\n- blt | Bots\r\n\r\n");
+    h.dialogs.set_answers = {SetAnswer::Apply};
+    choose("paste_set_action");
+    ASSERT_EQ(h.dialogs.set_previews.size(), 1u);
+    EXPECT_EQ(h.dialogs.set_previews[0].source, "the set on the clipboard");
+    EXPECT_TRUE(fs::exists(game() / "mods/Hud"));
+    EXPECT_TRUE(fs::exists(game() / "mods_disabled/Bots"));
+    EXPECT_EQ(h.status(),
+              "Applied set from the clipboard: 1 enabled, 1 disabled, 0 not installed.");
+}
+
+TEST_F(ModSets, ASetDroppedOntoTheWindowIsPreviewedThenApplied) {
+    h.dialogs.set_answers = {SetAnswer::Apply};
+    drop_onto(h.window, {set_file("crew.TXT", "Corvane mod set, version 1\n+ map | Rats\n")});
+    ASSERT_EQ(h.dialogs.set_previews.size(), 1u);
+    EXPECT_TRUE(fs::exists(game() / "Maps/Rats/main.xml"));
+    EXPECT_EQ(h.status(), "Applied set crew.TXT: 1 enabled, 0 disabled, 0 not installed.");
+
+    drop_onto(h.window, {set_file("a.corvane-set", "Corvane mod set, version 1\n"),
+                         set_file("b.corvane-set", "Corvane mod set, version 1\n")});
+    EXPECT_EQ(shown_kinds(), QStringList({"set preview", "warning"}));
+    EXPECT_EQ(h.dialogs.shown.back().text, "Drop one set at a time.");
+}
+
+TEST_F(ModSets, AMalformedSetIsRefusedWithItsLineAndNothingMoves) {
+    struct Case {
+        const char* why;
+        QByteArray text;
+        QString line;
+    };
+    const Case cases[] = {
+        {"not a set", "+ blt | Hud\n", "Line 1: "},
+        {"a later format", "Corvane mod set, version 7\n", "Line 1: "},
+        {"not UTF-8", "Corvane mod set, version 1\n+ blt | Hud\n- blt | Bots\xFF\n", "Line 3: "},
+        {"a line that does not parse", "Corvane mod set, version 1\n+ blt | Hud\n+blt|Bots\n",
+         "Line 3: "},
+        {"a path", "Corvane mod set, version 1\n+ blt | Hud\n- blt | ../mods/Bots\n", "Line 3: "},
+        {"a kind that does not exist", "Corvane mod set, version 1\n+ maps | Rats\n", "Line 2: "},
+        {"a control character", "Corvane mod set, version 1\n- blt | Bo\ts\n", "Line 2: "},
+    };
+    const Signature before = signature_of(game());
+    const QString status = h.status();
+    for (const Case& c : cases) {
+        h.dialogs.shown.clear();
+        h.dialogs.set_file_answers = {set_file("bad.txt", c.text)};
+        choose("apply_set_action");
+        ASSERT_EQ(shown_kinds(), QStringList({"open set", "error"})) << c.why;
+        const QString text = h.dialogs.shown[1].text;
+        EXPECT_TRUE(text.startsWith("Could not apply bad.txt:\n\n" + c.line))
+            << c.why << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n\nNothing was changed.")) << c.why;
+        EXPECT_EQ(signature_of(game()), before) << c.why;
+        EXPECT_EQ(h.status(), status) << c.why;
+    }
+}
+
+TEST(SetPreviewDialog, ShowsTheFourListsAndTheTickDisablesTheModsNotInTheSet) {
+    SelectedMod hud{0, "Hud", ModType::BltMods, false, {}};
+    SelectedMod bots{1, "Bots", ModType::BltMods, true, {}};
+    SelectedMod skin{2, "Skin", ModType::ModOverrides, true, {}};
+    SelectedMod rats{3, "Rats", ModType::BeardLibMaps, false, {}};
+    const SetPlan plan{{hud},
+                       {bots},
+                       {{ModType::BeardLibMaps, true, "Far", "Far Heist", "3", "99", 4}},
+                       {skin, rats}};
+    QWidget parent;
+    SetPreviewDialog dialog(&parent, "crew.corvane-set", plan);
+    auto* lists = dialog.findChild<QTreeWidget*>("set_changes");
+    ASSERT_NE(lists, nullptr);
+    const auto heading = [&](int group) { return lists->topLevelItem(group)->text(0); };
+    ASSERT_EQ(lists->topLevelItemCount(), 4);
+    EXPECT_EQ(heading(0), "Enable (1)");
+    EXPECT_EQ(heading(1), "Disable (1)");
+    EXPECT_EQ(heading(2), "Not installed, get these first (1)");
+    EXPECT_EQ(heading(3), "Not in the set (2), left as they are");
+    const QTreeWidgetItem* far = lists->topLevelItem(2)->child(0);
+    EXPECT_EQ(far->text(0), "Far");
+    EXPECT_EQ(far->text(1), "BeardLib Maps");
+    EXPECT_EQ(far->text(2), "Far Heist 3 (update id 99)");
+    EXPECT_EQ(lists->topLevelItem(3)->child(1)->text(2), "(disabled)");
+
+    dialog.findChild<QCheckBox*>("disable_unnamed")->setChecked(true);
+    EXPECT_EQ(heading(1), "Disable (2)") << "Skin, the one enabled mod not in the set";
+    EXPECT_EQ(heading(3), "Not in the set (2), the enabled ones are disabled");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("apply_set_button"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.disable_unnamed());
+}
+
+} // namespace
+} // namespace corvane::testing

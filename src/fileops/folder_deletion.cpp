@@ -1,5 +1,6 @@
 #include "fileops/folder_deletion.h"
 
+#include "fileops/absolute_path.h"
 #include "fileops/device_id.h"
 #include "fileops/link_move.h"
 #include "fileops/no_replace_rename.h"
@@ -20,7 +21,7 @@ FileFailures delete_folder(const fs::path& path, WorkProgress* progress) {
     if (!folder) {
         return remove_tree(top); // which refuses it, and says why, without any change
     }
-    const fs::path absolute = fs::absolute(top);
+    const fs::path absolute = absolute_path(top);
     const auto device = device_of(absolute, error);
     if (!device) {
         return {{error, top}};

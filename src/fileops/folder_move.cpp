@@ -1,5 +1,6 @@
 #include "fileops/folder_move.h"
 
+#include "fileops/absolute_path.h"
 #include "fileops/containment.h"
 #include "fileops/copy_refusal.h"
 #include "fileops/device_id.h"
@@ -7,6 +8,7 @@
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
+#include "fileops/rename_fallback.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 #include "fileops/work_folders.h"
@@ -48,8 +50,8 @@ public:
     CopyMove(const fs::path& source, const fs::path& target, WorkProgress* progress)
         : source_(source),
           target_(target), record_{JobRecord::Kind::move,
-                                   fs::absolute(without_trailing_separators(source)),
-                                   fs::absolute(without_trailing_separators(target))},
+                                   absolute_path(without_trailing_separators(source)),
+                                   absolute_path(without_trailing_separators(target))},
           name_(new_job_name(JobRecord::Kind::move)) {
         move_.copied = true;
         progress_ = progress;
@@ -221,7 +223,8 @@ FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
 
 FolderMove move_folder(const fs::path& source, const fs::path& target, const RenameFunction& rename,
                        WorkProgress* progress) {
-    if (!rename(source, target)) {
+    const std::error_code renamed = rename(source, target);
+    if (!renamed) {
         return {};
     }
     std::error_code error;
@@ -234,6 +237,9 @@ FolderMove move_folder(const fs::path& source, const fs::path& target, const Ren
             return not_moved(std::move(*failure));
         }
         return {};
+    }
+    if (!rename_needs_copy(renamed)) {
+        return not_moved({renamed, source});
     }
     return copy_then_remove(source, target, progress);
 }

@@ -95,6 +95,10 @@ struct KillCase {
     bool enable;       // from mods_disabled into mods, else the other way
     bool bulk = false; // a larger mod, killed at a spread of steps
     std::uint64_t stride = 1;
+    // The mod's name: Windows' own path forms drop a trailing dot or space, so a mod
+    // recorded through them would be put back under another name.
+    const char* name = "Sample Mod";
+    bool deep = false; // a game folder past 300 characters
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.label; }
@@ -122,12 +126,21 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     if (c.across_file_systems && !other) {
         GTEST_SKIP() << "no second file system that this system tells apart";
     }
+    Scratch deep_disk;
+    fs::path base = fs::temp_directory_path();
+    if (c.deep) {
+        base = deep_disk.root();
+        for (int level = 0; level < 10; ++level) {
+            base /= kChainFolder;
+        }
+        make_folders(base);
+    }
     std::uint64_t step = 1;
     int between_renames = 0;
     for (;; step += c.stride) {
-        Game game(other);
-        const fs::path source = (c.enable ? game.disabled : game.enabled) / "Sample Mod";
-        const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
+        Game game(other, base);
+        const fs::path source = (c.enable ? game.disabled : game.enabled) / c.name;
+        const fs::path target = (c.enable ? game.enabled : game.disabled) / c.name;
         c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
         const Signature mod = signature_of(source);
         const bool killed = killed_at_step(
@@ -170,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KillCase{"disable_in_one_file_system", false, false},
                       KillCase{"disable_onto_another_file_system", true, false},
                       KillCase{"enable_from_another_file_system", true, true},
-                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29}),
+                      KillCase{"larger_mod_onto_another_file_system", true, false, true, 29},
+                      KillCase{"name_ending_in_a_dot", false, false, false, 3, "Mod."},
+                      KillCase{"name_ending_in_a_space", false, false, false, 3, "Mod "},
+                      KillCase{"game_folder_past_300_characters", false, false, false, 3,
+                               "Sample Mod", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Killed at any step, a deletion leaves the mod whole where it was or gone from the

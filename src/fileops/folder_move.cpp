@@ -209,10 +209,6 @@ private:
 
 FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
                             WorkProgress* progress) {
-    // A rename refuses this too; a copy would fill the target with copies of itself.
-    if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
-        return not_moved({make_error_code(FileErrc::into_itself), target});
-    }
     if (auto refusal = copy_refusal(source)) {
         return not_moved(std::move(*refusal));
     }
@@ -237,6 +233,10 @@ FolderMove move_folder(const fs::path& source, const fs::path& target, const Ren
             return not_moved(std::move(*failure));
         }
         return {};
+    }
+    // A rename refuses this too; a copy would fill the target with copies of itself.
+    if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
+        return not_moved({make_error_code(FileErrc::into_itself), target});
     }
     if (!rename_needs_copy(renamed)) {
         return not_moved({renamed, source});

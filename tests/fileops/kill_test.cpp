@@ -1,4 +1,5 @@
 #include "fileops/device_id.h"
+#include "fileops/entry_names.h"
 #include "fileops/folder_deletion.h"
 #include "fileops/job_record.h"
 #include "fileops/work_clean_up.h"
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 struct Game {
     Scratch disk;
     std::unique_ptr<Scratch> far;
-    fs::path enabled = disk / "game/mods";
-    fs::path disabled = disk / "game/mods_disabled";
+    fs::path enabled = disk / "game" / "mods";
+    fs::path disabled = disk / "game" / "mods_disabled";
 
     explicit Game(const std::optional<fs::path>& other,
                   const fs::path& base = fs::temp_directory_path())
@@ -57,9 +58,11 @@ struct Game {
 // What the game loads from `mods`: every sub-folder with a mod.txt at its top.
 std::vector<std::string> loaded_mods(const fs::path& mods) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(mods)) {
-        if (entry_exists(entry.path() / "mod.txt")) {
-            names.push_back(entry.path().filename().string());
+    NameList entries;
+    EXPECT_FALSE(list_entry_names(mods, entries));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entry_exists(mods / entries[i] / "mod.txt")) {
+            names.push_back(fs::path(entries[i]).string());
         }
     }
     return names;

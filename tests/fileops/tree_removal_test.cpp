@@ -2,6 +2,7 @@
 #include "fileops/folder_move.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
 #include "support/stopping_progress.h"
@@ -220,6 +221,26 @@ TEST(DeleteFolder, TakesTheModAwayAndNeverFollowsALinkInside) {
     if (links_are_removable()) {
         EXPECT_TRUE(failures.empty()) << failures.size() << " failures";
     }
+}
+
+// Game folders nest deeply (a library on a long path, a user's long name): the whole
+// deletion, its work folder and its job, works past 300 characters of path.
+TEST(DeleteFolder, TakesTheModAwayUnderAGameFolderPast300Characters) {
+    Scratch disk;
+    fs::path game = disk.root();
+    for (int level = 0; level < 10; ++level) {
+        game /= kChainFolder;
+    }
+    const fs::path mod = game / "mods" / "Sample.";
+    make_sample_mod(mod);
+    make_sample_mod(game / "mods" / "Sample");
+
+    const FileFailures failures = delete_folder(mod);
+
+    EXPECT_TRUE(failures.empty()) << failures.front().error.message();
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_TRUE(entry_exists(game / "mods" / "Sample" / "mod.txt")) << "its neighbour went";
+    EXPECT_FALSE(entry_exists(game / kWorkFolderName)) << "work left behind";
 }
 
 TEST(DeleteFolder, RefusesALinkToAFolderAndWhatIsNoFolder) {

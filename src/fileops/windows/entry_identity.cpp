@@ -6,30 +6,32 @@
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/win_path.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace corvane::fileops::windows {
 
 namespace {
 
-std::wstring final_path(HANDLE handle, std::error_code& error) {
-    constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
-    std::wstring path(MAX_PATH, L'\0');
+// The path of what `handle` holds within its volume, as the system names it: the
+// file's own name, never a link's that led to it.
+std::wstring name_in_volume(HANDLE handle, std::error_code& error) {
+    std::vector<std::uint64_t> buffer(1024); // aligned for FILE_NAME_INFO
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(),
-                                                         static_cast<DWORD>(path.size()), kFlags);
-        if (length == 0) {
-            error = last_error();
-            return {};
-        }
-        if (length < path.size()) {
-            path.resize(length);
+        auto* info = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+        const DWORD size = static_cast<DWORD>(buffer.size() * sizeof buffer[0]);
+        if (::GetFileInformationByHandleEx(handle, FileNameInfo, info, size)) {
             error.clear();
-            return path;
+            return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
         }
-        path.resize(length + 1);
+        if (::GetLastError() != ERROR_MORE_DATA) {
+            break;
+        }
+        buffer.resize(buffer.size() * 4);
     }
-    error.assign(ERROR_INSUFFICIENT_BUFFER, std::system_category());
+    error = last_error();
     return {};
 }
 
@@ -43,47 +45,83 @@ std::wstring folder_of(const std::wstring& path) {
     return folder;
 }
 
-// The final path of the folder at `folder`, kept for the folder met last: a walk
-// removes the entries of one folder after another.
-std::wstring folder_final_path(const std::wstring& folder, std::error_code& error) {
+// The name within its volume of the folder at `folder`, kept for the folder met
+// last: a walk removes the entries of one folder after another.
+std::wstring folder_name_in_volume(const std::wstring& folder, std::error_code& error) {
     thread_local std::wstring known_folder;
-    thread_local std::wstring known_final;
-    if (folder == known_folder && !known_final.empty()) {
+    thread_local std::wstring known_name;
+    if (folder == known_folder && !known_name.empty()) {
         error.clear();
-        return known_final;
+        return known_name;
     }
     const FileHandle handle = open_entry(folder, FILE_READ_ATTRIBUTES);
     if (!handle) {
         error = last_error();
         return {};
     }
-    std::wstring final = final_path(handle.get(), error);
+    std::wstring name = name_in_volume(handle.get(), error);
     if (!error) {
         known_folder = folder;
-        known_final = final;
+        known_name = name;
     }
-    return final;
+    return name;
 }
 
-bool same_text(const std::wstring& a, const std::wstring& b) {
-    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+bool same_text(std::wstring_view a, std::wstring_view b) {
+    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
                                   static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Wine gives back names without their trailing dots and spaces, and not even the same
+// way for a folder and for the entries in it ("a.." as "a", its entries as "a.\f").
+bool names_come_back_changed() {
+    static const bool wine = [] {
+        const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+        return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine;
+}
+
+// The names of `path`, each without trailing dots and spaces and empty names left out,
+// as Wine's names can be compared.
+std::vector<std::wstring_view> loose_names(std::wstring_view path) {
+    std::vector<std::wstring_view> names;
+    while (!path.empty()) {
+        const std::size_t end = path.find(L'\\');
+        std::wstring_view name = path.substr(0, end);
+        path = end == std::wstring_view::npos ? std::wstring_view() : path.substr(end + 1);
+        const std::size_t kept = name.find_last_not_of(L". ");
+        if (kept != std::wstring_view::npos) {
+            names.push_back(name.substr(0, kept + 1));
+        }
+    }
+    return names;
+}
+
+bool same_path(std::wstring_view held, std::wstring_view expected) {
+    if (!names_come_back_changed()) {
+        return same_text(held, expected);
+    }
+    const auto a = loose_names(held);
+    const auto b = loose_names(expected);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_text);
 }
 
 } // namespace
 
 std::error_code check_holds_entry(HANDLE entry, const std::wstring& path) {
     std::error_code error;
-    const std::wstring held = final_path(entry, error);
+    const std::wstring held = name_in_volume(entry, error);
     if (error) {
         return error;
     }
-    const std::wstring folder = folder_final_path(folder_of(path), error);
+    std::wstring folder = folder_name_in_volume(folder_of(path), error);
     if (error) {
         return error;
     }
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
-    if (!same_text(held, join(folder, name.c_str()))) {
+    const bool same = same_path(held, join(folder, name.c_str()));
+    if (!same) {
         return make_error_code(FileErrc::link_not_removable);
     }
     return {};
@@ -91,7 +129,9 @@ std::error_code check_holds_entry(HANDLE entry, const std::wstring& path) {
 
 std::optional<FolderId> identity_of(HANDLE handle) {
     FILE_ID_INFO id{};
-    if (::GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+    // Wine answers with a serial of 0 for every volume: then the 32-bit one.
+    if (::GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) &&
+        id.VolumeSerialNumber != 0) {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
         static_assert(sizeof id.FileId.Identifier == 2 * sizeof low);

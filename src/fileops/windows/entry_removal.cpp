@@ -91,10 +91,12 @@ std::error_code remove_entry(const std::wstring& path, bool expect_link) {
     file_step();
     // DELETE alone: permissions that refuse changing attributes still allow removal.
     FileHandle entry;
-    if (const std::error_code error = with_retries([&] {
-            entry = open_entry(path, DELETE | FILE_READ_ATTRIBUTES);
-            return entry ? std::error_code() : last_error();
-        })) {
+    if (const std::error_code error = with_retries(
+            [&] {
+                entry = open_entry(path, DELETE | FILE_READ_ATTRIBUTES);
+                return entry ? std::error_code() : last_error();
+            },
+            AccessDenied::passes_when_delete_pending)) {
         return error;
     }
     FILE_ATTRIBUTE_TAG_INFO kind{};

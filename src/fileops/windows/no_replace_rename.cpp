@@ -17,10 +17,12 @@ std::error_code rename_no_replace(const std::filesystem::path& from,
     const std::wstring target = windows::long_path(to);
     // A folder cannot be renamed while something in it is open without sharing, as a
     // scanner or the indexer has a fresh copy for a moment.
-    return windows::with_retries([&] {
-        return ::MoveFileExW(source.c_str(), target.c_str(), 0) ? std::error_code()
-                                                                : windows::last_error();
-    });
+    return windows::with_retries(
+        [&] {
+            return ::MoveFileExW(source.c_str(), target.c_str(), 0) ? std::error_code()
+                                                                    : windows::last_error();
+        },
+        windows::AccessDenied::passes);
 }
 
 } // namespace corvane::fileops

@@ -1,5 +1,6 @@
 #include "fileops/folder_deletion.h"
 
+#include "fileops/absolute_path.h"
 #include "fileops/device_id.h"
 #include "fileops/link_move.h"
 #include "fileops/mount_points.h"
@@ -24,7 +25,7 @@ FileFailures delete_folder(const fs::path& path, WorkProgress* progress) {
     if (FileFailures mounts = mounts_within(top); !mounts.empty()) {
         return mounts; // refused before anything is renamed, named where they are mounted
     }
-    const fs::path absolute = fs::absolute(top);
+    const fs::path absolute = absolute_path(top);
     const auto device = device_of(absolute, error);
     if (!device) {
         return {{error, top}};

@@ -1,5 +1,6 @@
 #include "fileops/folder_move.h"
 
+#include "fileops/absolute_path.h"
 #include "fileops/containment.h"
 #include "fileops/copy_refusal.h"
 #include "fileops/device_id.h"
@@ -9,6 +10,7 @@
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
+#include "fileops/rename_fallback.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
 #include "fileops/work_folders.h"
@@ -50,8 +52,8 @@ public:
     CopyMove(const fs::path& source, const fs::path& target, WorkProgress* progress)
         : source_(source),
           target_(target), record_{JobRecord::Kind::move,
-                                   fs::absolute(without_trailing_separators(source)),
-                                   fs::absolute(without_trailing_separators(target))},
+                                   absolute_path(without_trailing_separators(source)),
+                                   absolute_path(without_trailing_separators(target))},
           name_(new_job_name(JobRecord::Kind::move)) {
         move_.copied = true;
         progress_ = progress;
@@ -231,10 +233,6 @@ private:
 
 FolderMove copy_then_remove(const fs::path& source, const fs::path& target,
                             WorkProgress* progress) {
-    // A rename refuses this too; a copy would fill the target with copies of itself.
-    if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
-        return not_moved({make_error_code(FileErrc::into_itself), target});
-    }
     if (auto refusal = copy_refusal(source)) {
         return not_moved(std::move(*refusal));
     }
@@ -250,7 +248,8 @@ FolderMove move_folder(const fs::path& source, const fs::path& target, const Ren
     if (FileFailures mounts = mounts_within(without_trailing_separators(source)); !mounts.empty()) {
         return {MoveOutcome::not_moved, false, std::move(mounts), {}, {}};
     }
-    if (!rename(source, target)) {
+    const std::error_code renamed = rename(source, target);
+    if (!renamed) {
         return {};
     }
     std::error_code error;
@@ -263,6 +262,13 @@ FolderMove move_folder(const fs::path& source, const fs::path& target, const Ren
             return not_moved(std::move(*failure));
         }
         return {};
+    }
+    // A rename refuses this too; a copy would fill the target with copies of itself.
+    if (lies_within(target.has_parent_path() ? target.parent_path() : fs::path("."), source)) {
+        return not_moved({make_error_code(FileErrc::into_itself), target});
+    }
+    if (!rename_needs_copy(renamed)) {
+        return not_moved({renamed, source});
     }
     return copy_then_remove(source, target, progress);
 }

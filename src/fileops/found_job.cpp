@@ -1,7 +1,8 @@
 #include "fileops/found_job.h"
 
+#include "fileops/entry_names.h"
+#include "fileops/entry_type.h"
 #include "fileops/held_record.h"
-#include "fileops/link_move.h"
 #include "fileops/work_job.h"
 
 #include <fstream>
@@ -45,15 +46,9 @@ FoundJob FoundJob::read(const fs::path& folder, const TrustedPlaces& places) {
     return job;
 }
 
-bool entry_at(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
+bool entry_at(const fs::path& path) { return entry_type(path) != fs::file_type::not_found; }
 
-bool real_folder_at(const fs::path& path) {
-    std::error_code error;
-    return !is_link(path, error) && !error && fs::is_directory(fs::symlink_status(path, error));
-}
+bool real_folder_at(const fs::path& path) { return entry_type(path) == fs::file_type::directory; }
 
 bool is_running(const fs::path& folder) {
     return HeldRecord::is_held(folder / kRecordName) ||
@@ -61,16 +56,18 @@ bool is_running(const fs::path& folder) {
 }
 
 bool holds_anything(const fs::path& folder) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const fs::path name = entry.path().filename();
-        std::error_code ignored;
+    NameList names;
+    if (list_entry_names(folder, names)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const fs::path name(names[i]);
         if ((name != kRecordName && name != kTemporaryRecord) ||
-            !fs::is_regular_file(entry.symlink_status(ignored))) {
+            entry_type(folder / name) != fs::file_type::regular) {
             return true;
         }
     }
-    return static_cast<bool>(error);
+    return false;
 }
 
 fs::path whole_in_place(const JobRecord& record) {

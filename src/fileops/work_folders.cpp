@@ -1,5 +1,6 @@
 #include "fileops/work_folders.h"
 
+#include "fileops/absolute_path.h"
 #include "fileops/device_id.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ bool has_prefix(NativeView name, const char* prefix) {
 }
 
 fs::path work_folder_for(const fs::path& holder, std::uint64_t device) {
-    const fs::path folder = fs::absolute(holder);
+    const fs::path folder = absolute_path(holder);
     const fs::path beside = folder.parent_path();
     std::error_code ignored;
     if (beside != folder && device_of(beside, ignored) == device) {

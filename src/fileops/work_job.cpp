@@ -1,7 +1,10 @@
 #include "fileops/work_job.h"
 
+#include "fileops/entry_names.h"
+#include "fileops/entry_type.h"
 #include "fileops/file_steps.h"
 #include "fileops/link_move.h"
+#include "fileops/single_removal.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,14 +54,14 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
 }
 
 void WorkJob::finish() {
-    std::error_code ignored;
-    if (fs::exists(at(kPartialCopy), ignored) || fs::exists(at(kCompleteCopy), ignored) ||
-        fs::exists(at(kOriginal), ignored) || fs::exists(at(kTakenApart), ignored)) {
-        return;
+    for (const char* held : {kPartialCopy, kCompleteCopy, kOriginal, kTakenApart}) {
+        if (entry_type(at(held)) != fs::file_type::not_found) {
+            return;
+        }
     }
     record_.release();
     file_step();
-    fs::remove(at(kRecordName), ignored);
+    remove_single_entry(at(kRecordName));
     remove_if_empty(folder_);
     remove_if_empty(folder_.parent_path());
 }
@@ -74,11 +77,11 @@ std::string new_job_name(JobRecord::Kind kind) {
 }
 
 void remove_if_empty(const fs::path& folder) {
-    std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(folder, ignored)) && fs::is_empty(folder, ignored) &&
-        !ignored) {
+    NameList names;
+    if (entry_type(folder) == fs::file_type::directory && !list_entry_names(folder, names) &&
+        names.empty()) {
         file_step();
-        fs::remove(folder, ignored);
+        remove_single_entry(folder);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "fileops/work_recovery.h"
 
+#include "fileops/entry_names.h"
 #include "fileops/found_job.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/tree_removal.h"
@@ -69,9 +70,10 @@ private:
         if (!real_folder_at(work_folder)) {
             return leave_unknown(work_folder); // a link is never entered
         }
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(work_folder, error)) {
-            const fs::path folder = entry.path();
+        NameList names;
+        const std::error_code error = list_entry_names(work_folder, names);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const fs::path folder = work_folder / names[i];
             if (has_prefix(folder.filename().native(), kRemovalPrefix)) {
                 leave(Kind::clean_up_cut_short, folder);
             } else if (!real_folder_at(folder)) {
@@ -91,8 +93,10 @@ private:
         if (!fs::is_directory(folder, error)) {
             return;
         }
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            const fs::path path = entry.path();
+        NameList names;
+        error = list_entry_names(folder, names);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const fs::path path = folder / names[i];
             const auto name = path.filename().native();
             const bool install = has_prefix(name, kInstallFolderPrefix);
             if (!install && !has_prefix(name, kRemovalPrefix)) {

@@ -1,6 +1,7 @@
 #include "fileops/folder_move.h"
 #include "fileops/no_replace_rename.h"
 #include "support/disk.h"
+#include "support/open_elsewhere.h"
 #include "support/sample_mod.h"
 #include "support/stopping_progress.h"
 
@@ -36,8 +37,9 @@ struct MoveCase {
 
 void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.label; }
 
+// The rename as it fails between drives, the one refusal a move copies for.
 std::error_code refused(const fs::path&, const fs::path&) {
-    return std::make_error_code(std::errc::permission_denied);
+    return std::make_error_code(std::errc::cross_device_link);
 }
 
 void no_target_folder(World& world) { fs::remove(world.target.parent_path()); }
@@ -287,6 +289,62 @@ TEST(MoveKeeps, NamesOfOneFileAsOneFile) {
     write_file(target / "lua/shared.txt", "the mod's own");
     EXPECT_EQ(read_file(disk / "outside/shared.txt"), "outside")
         << "the copy is still tied to a file outside the mod";
+}
+
+// A folder that another program has open for a moment (a scanner reading a fresh
+// copy, an Explorer window) cannot be renamed on Windows: the move waits for it and
+// renames, rather than copying the whole mod only to be refused again.
+TEST(MoveWhileOpenElsewhere, RenamesOnceTheOtherProgramLetsGo) {
+    Scratch disk;
+    const fs::path source = disk / "game/mods/Sample Mod";
+    const fs::path target = disk / "game/mods_disabled/Sample Mod";
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    const Signature mod = signature_of(source);
+
+    FolderMove move;
+    {
+        const OpenForAMoment open(source);
+        ASSERT_TRUE(open.opened());
+        move = move_folder(source, target);
+    }
+
+    EXPECT_EQ(move.outcome, MoveOutcome::moved)
+        << (move.failures.empty() ? "" : move.failures.front().error.message());
+    EXPECT_FALSE(move.copied) << "copied on the same drive";
+    EXPECT_FALSE(entry_exists(source));
+    EXPECT_EQ(signature_of(target), mod);
+}
+
+// On Windows a rename refused for a reason a copy meets again (an open file, the
+// permissions) is reported as it is, naming the mod, and nothing is copied; elsewhere
+// every refusal is copied for (see posix/rename_fallback.cpp). Either way the mod is
+// whole in one place.
+TEST(MoveRefusedRename, IsCopiedForOnlyWhereACopyCanHelp) {
+    Scratch disk;
+    const fs::path source = disk / "game/mods/Sample Mod";
+    const fs::path target = disk / "game/mods_disabled/Sample Mod";
+    make_sample_mod(source);
+    make_folders(target.parent_path());
+    const Signature mod = signature_of(source);
+
+    const FolderMove move = move_folder(source, target, [](const fs::path&, const fs::path&) {
+        return std::make_error_code(std::errc::permission_denied);
+    });
+
+#ifdef _WIN32
+    EXPECT_EQ(move.outcome, MoveOutcome::not_moved);
+    EXPECT_FALSE(move.copied);
+    ASSERT_EQ(move.failures.size(), 1u);
+    EXPECT_EQ(move.failures[0].path, source);
+    EXPECT_EQ(signature_of(source), mod);
+    EXPECT_FALSE(entry_exists(target));
+#else
+    EXPECT_EQ(move.outcome, MoveOutcome::moved);
+    EXPECT_TRUE(move.copied);
+    EXPECT_EQ(signature_of(target), mod);
+    EXPECT_FALSE(entry_exists(source));
+#endif
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fileops/device_id.h"
+#include "fileops/entry_names.h"
 #include "fileops/folder_deletion.h"
 #include "fileops/job_record.h"
 #include "fileops/work_clean_up.h"
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 struct Game {
     Scratch disk;
     std::unique_ptr<Scratch> far;
-    fs::path enabled = disk / "game/mods";
-    fs::path disabled = disk / "game/mods_disabled";
+    fs::path enabled = disk / "game" / "mods";
+    fs::path disabled = disk / "game" / "mods_disabled";
 
     explicit Game(const std::optional<fs::path>& other,
                   const fs::path& base = fs::temp_directory_path())
@@ -58,9 +59,11 @@ struct Game {
 // What the game loads from `mods`: every sub-folder with a mod.txt at its top.
 std::vector<std::string> loaded_mods(const fs::path& mods) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(mods)) {
-        if (entry_exists(entry.path() / "mod.txt")) {
-            names.push_back(entry.path().filename().string());
+    NameList entries;
+    EXPECT_FALSE(list_entry_names(mods, entries));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entry_exists(mods / entries[i] / "mod.txt")) {
+            names.push_back(fs::path(entries[i]).string());
         }
     }
     return names;
@@ -96,6 +99,10 @@ struct KillCase {
     bool enable;       // from mods_disabled into mods, else the other way
     bool bulk = false; // a larger mod, killed at a spread of steps
     std::uint64_t stride = 1;
+    // The mod's name: Windows' own path forms drop a trailing dot or space, so a mod
+    // recorded through them would be put back under another name.
+    const char* name = "Sample Mod";
+    bool deep = false; // a game folder past 300 characters
     bool on_ntfs = false; // the game folder on an NTFS drive (ntfs-3g)
 };
 
@@ -123,17 +130,25 @@ TEST_P(KilledMove, LeavesTheModWholeInOnePlace) {
     if (c.on_ntfs && !ntfs_drive().folder) {
         GTEST_SKIP() << ntfs_drive().why_not;
     }
-    const fs::path base = c.on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path();
     const auto other = c.across_file_systems ? file_system_told_apart() : std::nullopt;
     if (c.across_file_systems && !other) {
         GTEST_SKIP() << "no second file system that this system tells apart";
+    }
+    Scratch deep_disk;
+    fs::path base = c.on_ntfs ? *ntfs_drive().folder : fs::temp_directory_path();
+    if (c.deep) {
+        base = deep_disk.root();
+        for (int level = 0; level < 10; ++level) {
+            base /= kChainFolder;
+        }
+        make_folders(base);
     }
     std::uint64_t step = 1;
     int between_renames = 0;
     for (;; step += c.stride) {
         Game game(other, base);
-        const fs::path source = (c.enable ? game.disabled : game.enabled) / "Sample Mod";
-        const fs::path target = (c.enable ? game.enabled : game.disabled) / "Sample Mod";
+        const fs::path source = (c.enable ? game.disabled : game.enabled) / c.name;
+        const fs::path target = (c.enable ? game.enabled : game.disabled) / c.name;
         c.bulk ? make_bulk_mod(source) : make_sample_mod(source);
         const Signature mod = signature_of(source);
         const bool killed = killed_at_step(
@@ -178,9 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"enable_from_another_file_system", true, true},
                       KillCase{"larger_mod_onto_another_file_system", true, false, true, 29},
                       // NTFS through ntfs-3g renames without replacing only by other means.
-                      KillCase{"disable_on_ntfs", false, false, false, 1, true},
+                      KillCase{"disable_on_ntfs", false, false, false, 1, "Sample Mod", false, true},
                       KillCase{"disable_from_ntfs_onto_another_file_system", true, false, false, 1,
-                               true}),
+                               "Sample Mod", false, true},
+                      KillCase{"name_ending_in_a_dot", false, false, false, 3, "Mod."},
+                      KillCase{"name_ending_in_a_space", false, false, false, 3, "Mod "},
+                      KillCase{"game_folder_past_300_characters", false, false, false, 3,
+                               "Sample Mod", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class KilledDeletion : public ::testing::TestWithParam<bool> {};

@@ -1,6 +1,8 @@
 #include "fileops/folder_deletion.h"
+#include "fileops/folder_move.h"
 #include "fileops/tree_copy.h"
 #include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
 #include "support/disk.h"
 #include "support/sample_mod.h"
 #include "support/stopping_progress.h"
@@ -221,6 +223,26 @@ TEST(DeleteFolder, TakesTheModAwayAndNeverFollowsALinkInside) {
     }
 }
 
+// Game folders nest deeply (a library on a long path, a user's long name): the whole
+// deletion, its work folder and its job, works past 300 characters of path.
+TEST(DeleteFolder, TakesTheModAwayUnderAGameFolderPast300Characters) {
+    Scratch disk;
+    fs::path game = disk.root();
+    for (int level = 0; level < 10; ++level) {
+        game /= kChainFolder;
+    }
+    const fs::path mod = game / "mods" / "Sample.";
+    make_sample_mod(mod);
+    make_sample_mod(game / "mods" / "Sample");
+
+    const FileFailures failures = delete_folder(mod);
+
+    EXPECT_TRUE(failures.empty()) << failures.front().error.message();
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_TRUE(entry_exists(game / "mods" / "Sample" / "mod.txt")) << "its neighbour went";
+    EXPECT_FALSE(entry_exists(game / kWorkFolderName)) << "work left behind";
+}
+
 TEST(DeleteFolder, RefusesALinkToAFolderAndWhatIsNoFolder) {
     Scratch disk;
     write_file(disk / "elsewhere/Real/keep.txt", "keep");
@@ -238,6 +260,69 @@ TEST(DeleteFolder, RefusesALinkToAFolderAndWhatIsNoFolder) {
     EXPECT_FALSE(delete_folder(disk / "game/mods/file").empty());
     EXPECT_EQ(read_file(disk / "game/mods/file"), "x");
     EXPECT_FALSE(delete_folder(disk / "game/mods/missing").empty());
+}
+
+// A link to a file outside the mod. Wine and Proton list a Unix link as the plain
+// file it points to and open that file in its place; removing it would remove the
+// file outside. Each entry is checked through its own handle before it goes.
+enum class Removal { deletion, move_by_copy };
+
+class LinkToAFileOutside : public ::testing::TestWithParam<Removal> {};
+
+TEST_P(LinkToAFileOutside, IsRemovedAsALinkOrLeftAndNamed) {
+    Scratch disk;
+    const fs::path mod = disk / "game/mods/Sample";
+    const fs::path link = mod / "lua/outside.txt";
+    make_sample_mod(mod);
+    write_file(disk / "outside/keep.txt", "outside the mod");
+    ASSERT_TRUE(make_file_link(disk / "outside/keep.txt", link));
+
+    FileFailures failures;
+    if (GetParam() == Removal::deletion) {
+        failures = delete_folder(mod);
+    } else {
+        make_folders(disk / "game/mods_disabled");
+        const FolderMove move = move_folder(
+            mod, disk / "game/mods_disabled/Sample", [](const fs::path&, const fs::path&) {
+                return std::make_error_code(std::errc::cross_device_link);
+            });
+        failures = move.failures;
+    }
+
+    EXPECT_EQ(read_file(disk / "outside/keep.txt"), "outside the mod") << "a link was followed";
+    EXPECT_FALSE(entry_exists(mod)) << "half a mod left where the game loads it";
+    for (const FileFailure& failure : failures) {
+        EXPECT_EQ(failure.error, FileErrc::link_not_removable) << failure.error.message();
+        EXPECT_EQ(failure.path.filename(), "outside.txt");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinkToAFileOutside,
+                         ::testing::Values(Removal::deletion, Removal::move_by_copy),
+                         [](const auto& info) {
+                             return info.param == Removal::deletion ? "deletion" : "move_by_copy";
+                         });
+
+// READONLY belongs to the file, not to one of its names: removing a read-only name
+// in the mod of a file with another name outside leaves that file read-only.
+TEST(RemoveTree, LeavesAFileLinkedOutsideTheModAsItWas) {
+    Scratch disk;
+    const fs::path mod = disk / "mod";
+    make_sample_mod(mod);
+    write_file(disk / "outside/keep.txt", "outside the mod");
+    make_read_only(disk / "outside/keep.txt");
+    std::error_code error;
+    fs::create_hard_link(disk / "outside/keep.txt", mod / "linked.txt", error);
+    if (error) {
+        GTEST_SKIP() << "no hard links here: " << error.message();
+    }
+
+    const FileFailures failures = remove_tree(mod);
+
+    EXPECT_TRUE(failures.empty()) << failures.front().error.message();
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_EQ(read_file(disk / "outside/keep.txt"), "outside the mod");
+    EXPECT_TRUE(is_read_only(disk / "outside/keep.txt"));
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include "fileops/file_failure.h"
 #include "fileops/file_steps.h"
+#include "fileops/windows/entry_identity.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
+#include "fileops/windows/retry.h"
 #include "fileops/windows/win_path.h"
 
 namespace corvane::fileops::windows {
@@ -28,14 +30,74 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
     return ::SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info) != 0;
 }
 
+// The entry at `path` opened again, able to change its attributes, once it is known
+// to be the same file as `entry`.
+FileHandle reopen_writable(const std::wstring& path, HANDLE entry, std::error_code& error) {
+    FileHandle writable = open_entry(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
+    if (!writable) {
+        error = last_error();
+        return writable;
+    }
+    const auto first = identity_of(entry);
+    if (!first || identity_of(writable.get()) != first) {
+        error = make_error_code(FileErrc::moved_away);
+        return {};
+    }
+    error.clear();
+    return writable;
+}
+
+std::error_code mark_for_deletion(HANDLE entry, bool delete_it) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = delete_it ? TRUE : FALSE;
+    if (!::SetFileInformationByHandle(entry, FileDispositionInfo, &disposition,
+                                      sizeof disposition)) {
+        return last_error();
+    }
+    return {};
+}
+
+// Removes a READONLY entry where the system has no delete that ignores the
+// attribute: cleared, as Explorer does after asking, and put back if the removal
+// fails. A file with other names (hard links outside the mod) gets it back once its
+// name here is marked for deletion, or stays as it was.
+std::error_code remove_read_only(const std::wstring& path, HANDLE entry, DWORD attributes) {
+    std::error_code error;
+    const FileHandle writable = reopen_writable(path, entry, error);
+    if (error) {
+        return error;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(writable.get(), &info)) {
+        return last_error();
+    }
+    if (!set_attributes(writable.get(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        return last_error();
+    }
+    error = mark_for_deletion(writable.get(), true);
+    if (!error && info.nNumberOfLinks > 1 && !set_attributes(writable.get(), attributes)) {
+        error = last_error();
+        mark_for_deletion(writable.get(), false);
+    }
+    if (error) {
+        set_attributes(writable.get(), attributes);
+    }
+    return error;
+}
+
 } // namespace
 
 std::error_code remove_entry(const std::wstring& path, bool expect_link) {
     file_step();
-    const FileHandle entry =
-        open_entry(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
-    if (!entry) {
-        return last_error();
+    // DELETE alone: permissions that refuse changing attributes still allow removal.
+    FileHandle entry;
+    if (const std::error_code error = with_retries(
+            [&] {
+                entry = open_entry(path, DELETE | FILE_READ_ATTRIBUTES);
+                return entry ? std::error_code() : last_error();
+            },
+            AccessDenied::passes_when_delete_pending)) {
+        return error;
     }
     FILE_ATTRIBUTE_TAG_INFO kind{};
     if (!::GetFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &kind, sizeof kind)) {
@@ -43,6 +105,11 @@ std::error_code remove_entry(const std::wstring& path, bool expect_link) {
     }
     if (expect_link && !is_link(kind.FileAttributes, kind.ReparseTag)) {
         return make_error_code(FileErrc::link_not_removable);
+    }
+    // Every entry, not only those listed as links: Wine lists a link to a file as the
+    // file, and the handle then holds the file it points to.
+    if (const std::error_code error = check_holds_entry(entry.get(), path)) {
+        return error;
     }
     // Where the system can, the name goes at once, even while others hold the file
     // open, and a READONLY attribute does not stop it: the attribute belongs to the
@@ -58,21 +125,10 @@ std::error_code remove_entry(const std::wstring& path, bool expect_link) {
         refused != ERROR_INVALID_FUNCTION) {
         return {static_cast<int>(refused), std::system_category()};
     }
-    const bool read_only = (kind.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (read_only && !set_attributes(entry.get(), kind.FileAttributes & ~FILE_ATTRIBUTE_READONLY)) {
-        return last_error();
+    if (kind.FileAttributes & FILE_ATTRIBUTE_READONLY) {
+        return remove_read_only(path, entry.get(), kind.FileAttributes);
     }
-    FILE_DISPOSITION_INFO disposition{};
-    disposition.DeleteFile = TRUE;
-    if (!::SetFileInformationByHandle(entry.get(), FileDispositionInfo, &disposition,
-                                      sizeof disposition)) {
-        const std::error_code error = last_error();
-        if (read_only) {
-            set_attributes(entry.get(), kind.FileAttributes);
-        }
-        return error;
-    }
-    return {};
+    return mark_for_deletion(entry.get(), true);
 }
 
 } // namespace corvane::fileops::windows

@@ -7,7 +7,10 @@ namespace corvane::fileops::windows {
 
 // Removes the one entry at the long path `path` (a file, an empty folder, or a link
 // or junction itself), through a handle to the entry, never to what it points to.
-// A READONLY attribute is cleared first and put back if the removal still fails.
+// The handle must hold the entry of that name itself (see check_holds_entry), else it
+// is left alone. A READONLY attribute is cleared only where the system has no delete
+// that ignores it, put back if the removal fails, and put back at once for a file
+// with other names. Sharing refusals that pass by themselves are waited out.
 // With `expect_link`, an entry that opens as something other than a reparse point is
 // left alone: the system followed the link, and removing that would remove its
 // target.

@@ -2,6 +2,7 @@
 
 #include "fileops/folder_id.h"
 
+#include "fileops/windows/entry_identity.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/win_path.h"
 
@@ -21,9 +22,13 @@ std::optional<FolderId> folder_id(const std::filesystem::path& path, std::error_
         error.assign(ERROR_DIRECTORY, std::system_category());
         return std::nullopt;
     }
+    const auto identity = windows::identity_of(handle.get());
+    if (!identity) {
+        error = windows::last_error();
+        return std::nullopt;
+    }
     error.clear();
-    return FolderId{info.dwVolumeSerialNumber,
-                    (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return identity;
 }
 
 } // namespace corvane::fileops

@@ -3,6 +3,7 @@
 #include "fileops/no_replace_rename.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/windows/retry.h"
 #include "fileops/windows/win_path.h"
 
 namespace corvane::fileops {
@@ -12,10 +13,16 @@ namespace corvane::fileops {
 std::error_code rename_no_replace(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
     file_step();
-    if (::MoveFileExW(windows::long_path(from).c_str(), windows::long_path(to).c_str(), 0)) {
-        return {};
-    }
-    return windows::last_error();
+    const std::wstring source = windows::long_path(from);
+    const std::wstring target = windows::long_path(to);
+    // A folder cannot be renamed while something in it is open without sharing, as a
+    // scanner or the indexer has a fresh copy for a moment.
+    return windows::with_retries(
+        [&] {
+            return ::MoveFileExW(source.c_str(), target.c_str(), 0) ? std::error_code()
+                                                                    : windows::last_error();
+        },
+        windows::AccessDenied::passes);
 }
 
 } // namespace corvane::fileops

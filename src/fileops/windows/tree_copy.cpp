@@ -5,6 +5,7 @@
 #include "fileops/file_steps.h"
 #include "fileops/loader_files.h"
 #include "fileops/path_checks.h"
+#include "fileops/windows/copy_failure.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
@@ -180,6 +181,7 @@ private:
             }
         } else {
             error = copy_file(from, to);
+            failed = windows::target_refused(error) ? to : from;
         }
         if (error) {
             fail(error, failed);
@@ -251,7 +253,7 @@ private:
     WorkProgress* progress_;
     std::vector<Level> stack_;
     std::map<FileKey, std::wstring> first_copies_; // files with more names
-    std::vector<WIN32_FIND_DATAW> loader_files_; // the top folder's, copied last
+    std::vector<WIN32_FIND_DATAW> loader_files_;   // the top folder's, copied last
     bool top_listed_ = false;
     TreeCopy result_;
 };

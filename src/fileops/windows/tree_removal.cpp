@@ -4,6 +4,7 @@
 
 #include "fileops/folder_id.h"
 #include "fileops/path_checks.h"
+#include "fileops/windows/entry_identity.h"
 #include "fileops/windows/entry_removal.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
@@ -22,12 +23,7 @@ namespace {
 // point there leads to; nothing when it cannot be opened.
 std::optional<FolderId> entry_id(const std::wstring& path) {
     const windows::FileHandle entry = windows::open_entry(path, FILE_READ_ATTRIBUTES);
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!entry || !::GetFileInformationByHandle(entry.get(), &info)) {
-        return std::nullopt;
-    }
-    return FolderId{info.dwVolumeSerialNumber,
-                    (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return entry ? windows::identity_of(entry.get()) : std::nullopt;
 }
 
 // Walks the tree with its own stack; a reparse point (link, junction) is removed as

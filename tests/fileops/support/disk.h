@@ -60,6 +60,14 @@ void make_read_only(const std::filesystem::path& file);
 // cannot make links, a Unix link is made, which Win32 sees as a reparse point.
 bool make_folder_link(const std::filesystem::path& target, const std::filesystem::path& link);
 
+// Makes `link` a symbolic link to the file `target`, a Unix link under Wine, which
+// Win32 lists as the plain file it points to.
+bool make_file_link(const std::filesystem::path& target, const std::filesystem::path& link);
+
+// Whether the file is read-only: no write bits on POSIX, the READONLY attribute on
+// Windows.
+bool is_read_only(const std::filesystem::path& file);
+
 // Whether the system removes a link itself when asked to (Wine 8 removes what a
 // link points to instead, so its links can only be left alone).
 bool links_are_removable();

@@ -122,6 +122,18 @@ bool make_folder_link(const fs::path& target, const fs::path& link) {
     return !error;
 }
 
+bool make_file_link(const fs::path& target, const fs::path& link) {
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    return !error;
+}
+
+bool is_read_only(const fs::path& file) {
+    const auto permissions = fs::status(file).permissions();
+    return (permissions & (fs::perms::owner_write | fs::perms::group_write |
+                           fs::perms::others_write)) == fs::perms::none;
+}
+
 bool links_are_removable() { return true; }
 bool links_are_copyable() { return true; }
 

@@ -194,6 +194,19 @@ bool make_folder_link(const fs::path& target, const fs::path& link) {
                                      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
 }
 
+bool make_file_link(const fs::path& target, const fs::path& link) {
+    if (under_wine()) {
+        return make_unix_link(target, link);
+    }
+    return ::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+}
+
+bool is_read_only(const fs::path& file) {
+    const DWORD attributes = ::GetFileAttributesW(long_path(file).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 bool links_are_removable() { return !under_wine(); }
 bool links_are_copyable() { return !under_wine(); }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace corvane::fileops::testing {
+
+// The entry at `path` opened by another process without letting it be renamed or
+// removed (on Windows: no delete sharing), as a virus scanner or the search indexer
+// holds a fresh copy, and let go by that process a moment later of its own accord.
+// Once this is made, the other process holds the entry; the destructor waits for it
+// to end. A fork on POSIX, where nothing stops a rename; on Windows the test program
+// started again, told what to open through its environment.
+class OpenForAMoment {
+public:
+    explicit OpenForAMoment(const std::filesystem::path& path);
+    ~OpenForAMoment();
+    OpenForAMoment(const OpenForAMoment&) = delete;
+    OpenForAMoment& operator=(const OpenForAMoment&) = delete;
+
+    // Whether the other process had the entry open.
+    bool opened() const { return opened_; }
+
+private:
+    bool opened_ = false;
+    long long process_ = -1; // a pid, or a process HANDLE on Windows
+};
+
+} // namespace corvane::fileops::testing

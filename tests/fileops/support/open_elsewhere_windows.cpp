@@ -1,0 +1,84 @@
+#include <windows.h>
+
+#include "fileops/windows/win_path.h"
+#include "support/open_elsewhere.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane::fileops::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const wchar_t* kVariable = L"CORVANE_OPEN_FOR_A_MOMENT";
+// How long the other process keeps the entry: many of a rename's first retries.
+constexpr DWORD kMoment = 300;
+
+// The event the other process sets once it holds the entry, named for it.
+std::wstring opened_event(DWORD process) { return L"corvane-opened-" + std::to_wstring(process); }
+
+// Started again as the holder, the test program opens the entry, says so, keeps it
+// for a moment and ends before its tests would run.
+bool open_if_told() {
+    std::vector<wchar_t> value(32768);
+    const DWORD length =
+        ::GetEnvironmentVariableW(kVariable, value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0 || length >= value.size()) {
+        return false;
+    }
+    const std::wstring path = windows::long_path(std::wstring(value.data(), length));
+    const HANDLE entry =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) {
+        ::ExitProcess(2);
+    }
+    const HANDLE opened =
+        ::OpenEventW(EVENT_MODIFY_STATE, FALSE, opened_event(::GetCurrentProcessId()).c_str());
+    ::SetEvent(opened);
+    ::Sleep(kMoment);
+    ::CloseHandle(entry);
+    ::ExitProcess(0);
+}
+
+const bool is_holder = open_if_told();
+
+} // namespace
+
+OpenForAMoment::OpenForAMoment(const fs::path& path) {
+    wchar_t program[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring command = std::wstring(L"\"") + program + L"\"";
+    ::SetEnvironmentVariableW(kVariable, path.wstring().c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const BOOL started = ::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE,
+                                          CREATE_SUSPENDED, nullptr, nullptr, &startup, &process);
+    ::SetEnvironmentVariableW(kVariable, nullptr);
+    if (!started || is_holder) {
+        return;
+    }
+    // Made before the child runs, so it finds the event by its own process id.
+    const HANDLE opened =
+        ::CreateEventW(nullptr, TRUE, FALSE, opened_event(process.dwProcessId).c_str());
+    ::ResumeThread(process.hThread);
+    ::CloseHandle(process.hThread);
+    process_ = reinterpret_cast<long long>(process.hProcess);
+    const HANDLE either[] = {opened, process.hProcess};
+    opened_ = ::WaitForMultipleObjects(2, either, FALSE, INFINITE) == WAIT_OBJECT_0;
+    ::CloseHandle(opened);
+}
+
+OpenForAMoment::~OpenForAMoment() {
+    if (process_ == -1) {
+        return;
+    }
+    const HANDLE process = reinterpret_cast<HANDLE>(process_);
+    ::WaitForSingleObject(process, INFINITE);
+    ::CloseHandle(process);
+}
+
+} // namespace corvane::fileops::testing

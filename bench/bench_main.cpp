@@ -1,8 +1,9 @@
 // Corvane's benchmarks: each scenario against the tool a user would otherwise reach
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
-//   corvane_bench [work folder on a disk file system] [list | install | checks]
+//   corvane_bench [work folder on a disk file system] [list | install | plan | checks]
 // With "list" it runs only the scenarios of the mod list, which take seconds; with
-// "install" only the archive install; with "checks" only the mod checks.
+// "install" only the archive install; with "plan" only the planning of an archive
+// full of hard links; with "checks" only the mod checks.
 #include "scenarios.h"
 
 #include <QApplication>
@@ -28,11 +29,13 @@ int main(int argc, char* argv[]) {
     const char* only = argc > 2 ? argv[2] : "";
     std::vector<bench::Row> rows = std::strcmp(only, "install") == 0
                                        ? bench::install_scenarios(work)
+                                   : std::strcmp(only, "plan") == 0   ? bench::plan_scenarios(work)
                                    : std::strcmp(only, "checks") == 0 ? bench::check_scenarios(work)
                                                                       : bench::list_scenarios(work);
     if (!*only) {
         for (auto&& part : {bench::check_scenarios(work), bench::file_scenarios(work, tmpfs),
-                            bench::install_scenarios(work), bench::process_scenarios(work)}) {
+                            bench::install_scenarios(work), bench::plan_scenarios(work),
+                            bench::process_scenarios(work)}) {
             rows.insert(rows.end(), part.begin(), part.end());
         }
     }

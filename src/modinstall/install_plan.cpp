@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace corvane {
 
@@ -10,10 +12,7 @@ namespace {
 
 using Kind = ArchiveEntry::Kind;
 
-struct Cleaned {
-    EntryPath path;
-    const ArchiveEntry* entry;
-};
+using Cleaned = PathedEntry;
 
 // What a name (compared as Windows compares names) has been seen as so far.
 struct Seen {
@@ -98,143 +97,61 @@ bool starts_with(const EntryPath& path, const EntryPath& prefix) {
     return true;
 }
 
-// The names found directly in the folder `base`, folded, with whether each is a
-// folder and the name as given.
-struct Child {
-    std::string name;
-    bool folder;
+// The parts by their folded source, so that each entry finds its part in a few
+// look-ups however many parts the archive has.
+class PartIndex {
+public:
+    explicit PartIndex(const InstallPlan& plan) {
+        for (const PlannedMod& part : plan.parts) {
+            parts_.emplace(key_of(part.source, part.source.size()), &part);
+        }
+    }
+
+    // The part holding the entry at `path` (the part's own folder is not in it).
+    const PlannedMod* part_of(const EntryPath& path) const {
+        std::string key;
+        for (std::size_t depth = 0; depth < path.size(); ++depth) {
+            if (depth > 0) {
+                key += '/';
+                key += folded(path[depth - 1]);
+            }
+            if (const auto found = parts_.find(key); found != parts_.end()) {
+                return found->second;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static std::string key_of(const EntryPath& path, std::size_t depth) {
+        std::string key;
+        for (std::size_t i = 0; i < depth; ++i) {
+            key += '/';
+            key += folded(path[i]);
+        }
+        return key;
+    }
+
+    std::unordered_map<std::string, const PlannedMod*> parts_;
 };
-std::map<std::string, Child> children_of(const std::vector<Cleaned>& entries,
-                                         const EntryPath& base) {
-    std::map<std::string, Child> children;
+
+// The names of the archive's files (not links or folders), joined with "/", so that
+// each hard link finds the file it names in one look-up.
+std::unordered_set<std::string> file_names(const std::vector<Cleaned>& entries) {
+    std::unordered_set<std::string> names;
+    names.reserve(entries.size());
     for (const Cleaned& item : entries) {
-        if (item.path.size() <= base.size() || !starts_with(item.path, base)) {
-            continue;
-        }
-        const std::string& name = item.path[base.size()];
-        const bool folder = item.path.size() > base.size() + 1 || item.entry->kind == Kind::Folder;
-        children.try_emplace(folded(name), Child{name, folder});
-    }
-    return children;
-}
-
-bool has_file(const std::map<std::string, Child>& children, const char* name) {
-    const auto found = children.find(name);
-    return found != children.end() && !found->second.folder;
-}
-
-// A map's main.xml names a level or a narrative; an override's does not.
-bool looks_like_map(const std::vector<Cleaned>& entries, const EntryPath& base) {
-    for (const Cleaned& item : entries) {
-        if (!starts_with(item.path, base)) {
-            continue;
-        }
-        if (item.path.size() == base.size() + 1 && folded(item.path.back()) == "main.xml") {
-            const std::string text = folded(item.entry->text);
-            if (text.find("<level") != std::string::npos ||
-                text.find("<narrative") != std::string::npos) {
-                return true;
-            }
-        }
-        if (item.path.size() > base.size() + 1 && folded(item.path[base.size()]) == "levels") {
-            return true;
+        if (item.entry->kind == Kind::File) {
+            names.insert(join_entry_path(item.path));
         }
     }
-    return false;
-}
-
-// The mods inside a copy of the game folder's own layout at `base`, each to its
-// folder; loose files beside them are no mod and stay out.
-std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
-                                          const EntryPath& base) {
-    struct Folder {
-        EntryPath path;
-        ModType type;
-    };
-    const std::map<std::string, Child> top = children_of(entries, base);
-    std::vector<Folder> folders;
-    for (const auto& [key, child] : top) {
-        if (!child.folder) {
-            continue;
-        }
-        EntryPath path = base;
-        path.push_back(child.name);
-        if (key == "mods") {
-            folders.push_back({path, ModType::BltMods});
-        } else if (key == "maps") {
-            folders.push_back({path, ModType::BeardLibMaps});
-        } else if (key == "assets") {
-            const auto inside = children_of(entries, path);
-            const auto overrides = inside.find("mod_overrides");
-            if (inside.size() != 1 || overrides == inside.end() || !overrides->second.folder) {
-                return {};
-            }
-            path.push_back(overrides->second.name);
-            folders.push_back({path, ModType::ModOverrides});
-        } else {
-            return {}; // a folder the game's layout does not have
-        }
-    }
-    std::sort(folders.begin(), folders.end(),
-              [](const Folder& a, const Folder& b) { return a.type < b.type; });
-    std::vector<PlannedMod> parts;
-    for (const Folder& folder : folders) {
-        for (const auto& [key, child] : children_of(entries, folder.path)) {
-            if (child.folder) {
-                EntryPath source = folder.path;
-                source.push_back(child.name);
-                parts.push_back({std::move(source), child.name, folder.type});
-            }
-        }
-    }
-    return parts;
-}
-
-bool is_layout_folder(const std::string& name) {
-    const std::string key = folded(name);
-    return key == "mods" || key == "maps" || key == "assets";
-}
-
-InstallPlan decide_layout(const std::vector<Cleaned>& entries, const std::string& stem) {
-    EntryPath base;
-    std::string name = stem;
-    const auto top = children_of(entries, base);
-    if (top.size() == 1 && top.begin()->second.folder &&
-        !is_layout_folder(top.begin()->second.name)) {
-        name = top.begin()->second.name;
-        base.push_back(name);
-    }
-    const auto children = children_of(entries, base);
-    InstallPlan plan;
-    if (has_file(children, "mod.txt")) {
-        plan.parts.push_back({base, name, ModType::BltMods});
-    } else if (has_file(children, "main.xml")) {
-        plan.choices = looks_like_map(entries, base)
-                           ? std::vector<ModType>{ModType::BeardLibMaps, ModType::ModOverrides}
-                           : std::vector<ModType>{ModType::ModOverrides, ModType::BeardLibMaps};
-        plan.parts.push_back({base, name, plan.choices.front()});
-    } else if (auto parts = game_layout_parts(entries, base); !parts.empty()) {
-        plan.parts = std::move(parts);
-    } else {
-        plan.choices = {ModType::BltMods, ModType::ModOverrides, ModType::BeardLibMaps};
-        plan.parts.push_back({base, name, ModType::BltMods});
-    }
-    return plan;
-}
-
-const PlannedMod* part_of(const InstallPlan& plan, const EntryPath& path) {
-    for (const PlannedMod& part : plan.parts) {
-        if (path.size() > part.source.size() && starts_with(path, part.source)) {
-            return &part;
-        }
-    }
-    return nullptr;
+    return names;
 }
 
 // Links must stay inside their own mod: a symbolic link's target, and the entry a
 // hard link names.
 std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& part,
-                                      const std::vector<Cleaned>& entries) {
+                                      const std::unordered_set<std::string>& files) {
     const std::string& target = item.entry->link_target;
     if (item.entry->kind == Kind::Link) {
         const auto resolved = resolve_link(item.path, target, part.source.size());
@@ -245,12 +162,9 @@ std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& par
     }
     const auto named = clean_entry_path(target);
     const auto* path = std::get_if<EntryPath>(&named);
-    const bool inside =
-        path && path->size() > part.source.size() && starts_with(*path, part.source);
-    for (const Cleaned& other : entries) {
-        if (inside && other.entry->kind == Kind::File && other.path == *path) {
-            return std::nullopt;
-        }
+    if (path && path->size() > part.source.size() && starts_with(*path, part.source) &&
+        files.contains(join_entry_path(*path))) {
+        return std::nullopt;
     }
     return PlanRefusal{item.entry->name,
                        "is a hard link to " + target + ", which is not a file of the mod"};
@@ -265,19 +179,28 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
         return *refusal;
     }
     const auto& entries = std::get<std::vector<Cleaned>>(cleaned);
-    InstallPlan plan = decide_layout(entries, stem);
+    Placement placement = place_mods(entry_tree(entries), stem);
+    InstallPlan plan;
+    plan.parts = std::move(placement.parts);
+    plan.choices = std::move(placement.choices);
+    plan.found = std::move(placement.found);
     for (const PlannedMod& part : plan.parts) {
         if (is_reserved_name(part.name)) {
             return PlanRefusal{part.name, kReservedReason};
         }
     }
+    const std::unordered_set<std::string> files = file_names(entries);
+    const PartIndex parts(plan);
     for (const Cleaned& item : entries) {
-        const PlannedMod* part = part_of(plan, item.path);
+        const PlannedMod* part = parts.part_of(item.path);
+        if (!part && item.entry->kind != Kind::Folder) {
+            plan.left_out.push_back(item.entry->name);
+        }
         if (!part || item.entry->kind == Kind::Folder) {
             continue;
         }
         if (item.entry->kind == Kind::Link || item.entry->kind == Kind::HardLink) {
-            if (auto refusal = check_link(item, *part, entries)) {
+            if (auto refusal = check_link(item, *part, files)) {
                 return *refusal;
             }
         }

@@ -4,6 +4,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace bench {
@@ -28,8 +29,9 @@ void make_linked_mod(const fs::path& mod) {
     }
 }
 
-// The headers read and nothing else: what any tool listing the archive does.
-void header_pass(const fs::path& archive) {
+// The headers read, each entry's name and link taken, and nothing else: what any
+// tool listing the archive does.
+std::size_t header_pass(const fs::path& archive) {
     struct archive* reader = archive_read_new();
     archive_read_support_format_all(reader);
     archive_read_support_filter_all(reader);
@@ -37,10 +39,15 @@ void header_pass(const fs::path& archive) {
         std::abort();
     }
     archive_entry* header = nullptr;
+    std::size_t length = 0;
     while (archive_read_next_header(reader, &header) == ARCHIVE_OK) {
+        const char* name = archive_entry_pathname_utf8(header);
+        const char* link = archive_entry_hardlink_utf8(header);
+        length += (name ? std::strlen(name) : 0) + (link ? std::strlen(link) : 0);
         archive_read_data_skip(reader);
     }
     archive_read_free(reader);
+    return length;
 }
 
 void plan(const fs::path& archive) {
@@ -64,9 +71,11 @@ std::vector<Row> plan_scenarios(const fs::path& work) {
     run("bsdtar -cf " + quoted(archive) + " -C " + quoted(source) + " Linked");
     fs::remove_all(source);
     const auto nothing = [] {};
+    std::size_t listed = 0;
     const double ours = median_seconds(5, nothing, [&] { plan(archive); });
-    const double headers = median_seconds(5, nothing, [&] { header_pass(archive); });
+    const double headers = median_seconds(5, nothing, [&] { listed = header_pass(archive); });
     fs::remove(archive);
+    std::fprintf(stderr, "names and links listed: %zu bytes\n", listed);
     return {{QStringLiteral("read and plan a .tar of 30,000 files and 30,000 hard links"), ours,
              headers, QStringLiteral("libarchive header pass"), QStringLiteral("s"),
              QStringLiteral("<= 2x")}};

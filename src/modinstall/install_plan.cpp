@@ -1,10 +1,7 @@
 #include "modinstall/install_plan.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace corvane {
 
@@ -12,57 +9,17 @@ namespace {
 
 using Kind = ArchiveEntry::Kind;
 
-using Cleaned = PathedEntry;
-
-// What a name (compared as Windows compares names) has been seen as so far.
-struct Seen {
-    std::string name; // as first given
-    bool folder;
-    bool implied; // only as the folder of another entry
-};
-
-// Finds entries that cannot all be unpacked as given: the same name twice, names
-// that differ only in case (one and the same on Windows and macOS), and a name that
-// is a file (or link) for one entry and a folder for another.
-class ClashCheck {
-public:
-    std::optional<PlanRefusal> add(const EntryPath& path, Kind kind) {
-        std::string key;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            if (i > 0) {
-                key += '/';
-            }
-            key += folded(path[i]);
-            const bool last = i + 1 == path.size();
-            const std::string name = join_entry_path(EntryPath(path.begin(), path.begin() + i + 1));
-            const bool folder = !last || kind == Kind::Folder;
-            auto [seen, fresh] = seen_.try_emplace(key, Seen{name, folder, !last});
-            if (fresh) {
-                continue;
-            }
-            if (seen->second.name != name) {
-                return PlanRefusal{name, "differs only in case from " + seen->second.name};
-            }
-            if (seen->second.folder != folder) {
-                return PlanRefusal{name, "is both a file and a folder"};
-            }
-            if (last && !folder) {
-                return PlanRefusal{name, "appears twice"};
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::map<std::string, Seen> seen_;
-};
-
 constexpr char kReservedReason[] =
     "has a name starting with .corvane-, which Corvane keeps for its own work";
 
-std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveContents& contents) {
-    std::vector<Cleaned> cleaned;
-    ClashCheck clashes;
+// The archive's entries with their names cleaned, and their tree.
+struct Cleaned {
+    std::vector<PathedEntry> entries; // never grows once the tree refers to it
+    EntryNode tree;
+};
+
+std::optional<PlanRefusal> clean_entries(const ArchiveContents& contents, Cleaned& cleaned) {
+    cleaned.entries.reserve(contents.entries.size());
     for (const ArchiveEntry& entry : contents.entries) {
         auto path = clean_entry_path(entry.name);
         if (auto* refusal = std::get_if<NameRefusal>(&path)) {
@@ -77,12 +34,12 @@ std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveConte
                 return PlanRefusal{entry.name, kReservedReason};
             }
         }
-        if (auto clash = clashes.add(components, entry.kind)) {
-            return *clash;
+        cleaned.entries.push_back({std::move(components), &entry});
+        if (auto clash = add_entry(cleaned.tree, cleaned.entries.back())) {
+            return PlanRefusal{std::move(clash->name), std::move(clash->reason)};
         }
-        cleaned.push_back({std::move(components), &entry});
     }
-    return cleaned;
+    return std::nullopt;
 }
 
 bool starts_with(const EntryPath& path, const EntryPath& prefix) {
@@ -135,23 +92,10 @@ private:
     std::unordered_map<std::string, const PlannedMod*> parts_;
 };
 
-// The names of the archive's files (not links or folders), joined with "/", so that
-// each hard link finds the file it names in one look-up.
-std::unordered_set<std::string> file_names(const std::vector<Cleaned>& entries) {
-    std::unordered_set<std::string> names;
-    names.reserve(entries.size());
-    for (const Cleaned& item : entries) {
-        if (item.entry->kind == Kind::File) {
-            names.insert(join_entry_path(item.path));
-        }
-    }
-    return names;
-}
-
 // Links must stay inside their own mod: a symbolic link's target, and the entry a
 // hard link names.
-std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& part,
-                                      const std::unordered_set<std::string>& files) {
+std::optional<PlanRefusal> check_link(const PathedEntry& item, const PlannedMod& part,
+                                      const EntryNode& tree) {
     const std::string& target = item.entry->link_target;
     if (item.entry->kind == Kind::Link) {
         const auto resolved = resolve_link(item.path, target, part.source.size());
@@ -162,9 +106,12 @@ std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& par
     }
     const auto named = clean_entry_path(target);
     const auto* path = std::get_if<EntryPath>(&named);
-    if (path && path->size() > part.source.size() && starts_with(*path, part.source) &&
-        files.contains(join_entry_path(*path))) {
-        return std::nullopt;
+    if (path && path->size() > part.source.size() && starts_with(*path, part.source)) {
+        const EntryNode* named_file = tree.find(*path);
+        if (named_file && named_file->entry && named_file->entry->kind == Kind::File &&
+            named_file->path() == *path) {
+            return std::nullopt;
+        }
     }
     return PlanRefusal{item.entry->name,
                        "is a hard link to " + target + ", which is not a file of the mod"};
@@ -174,12 +121,12 @@ std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& par
 
 std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& contents,
                                                     const std::string& stem) {
-    auto cleaned = clean_entries(contents);
-    if (auto* refusal = std::get_if<PlanRefusal>(&cleaned)) {
+    Cleaned cleaned;
+    if (auto refusal = clean_entries(contents, cleaned)) {
         return *refusal;
     }
-    const auto& entries = std::get<std::vector<Cleaned>>(cleaned);
-    Placement placement = place_mods(entry_tree(entries), stem);
+    const std::vector<PathedEntry>& entries = cleaned.entries;
+    Placement placement = place_mods(cleaned.tree, stem);
     InstallPlan plan;
     plan.parts = std::move(placement.parts);
     plan.choices = std::move(placement.choices);
@@ -189,9 +136,8 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
             return PlanRefusal{part.name, kReservedReason};
         }
     }
-    const std::unordered_set<std::string> files = file_names(entries);
     const PartIndex parts(plan);
-    for (const Cleaned& item : entries) {
+    for (const PathedEntry& item : entries) {
         const PlannedMod* part = parts.part_of(item.path);
         if (!part && item.entry->kind != Kind::Folder) {
             plan.left_out.push_back(item.entry->name);
@@ -200,7 +146,7 @@ std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& conte
             continue;
         }
         if (item.entry->kind == Kind::Link || item.entry->kind == Kind::HardLink) {
-            if (auto refusal = check_link(item, *part, files)) {
+            if (auto refusal = check_link(item, *part, cleaned.tree)) {
                 return *refusal;
             }
         }

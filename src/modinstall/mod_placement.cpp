@@ -45,7 +45,7 @@ std::string extension_of(const std::string& name) {
     return dot == std::string::npos ? std::string() : folded(name.substr(dot + 1));
 }
 
-const std::string& name_of(const EntryNode& node) { return node.path.back(); }
+const std::string& name_of(const EntryNode& node) { return node.name(); }
 
 bool has_asset_folder(const EntryNode& node) {
     for (const EntryNode* child : node.folders()) {
@@ -120,7 +120,8 @@ std::optional<ModType> beardlib_type(const EntryNode& node) {
 
 // The nearest folder name at or above `node` other than the game's own, else `stem`.
 std::string meaningful_name(const EntryNode& node, const std::string& stem) {
-    for (auto at = node.path.rbegin(); at != node.path.rend(); ++at) {
+    const EntryPath path = node.path();
+    for (auto at = path.rbegin(); at != path.rend(); ++at) {
         const std::string key = folded(*at);
         if (key != "assets" && key != "mod_overrides") {
             return *at;
@@ -163,7 +164,7 @@ std::vector<PlannedMod> game_layout_parts(const EntryNode& node) {
     std::vector<PlannedMod> parts;
     for (const Folder& folder : folders) {
         for (const EntryNode* mod : folder.node->folders()) {
-            parts.push_back({mod->path, name_of(*mod), folder.type});
+            parts.push_back({mod->path(), name_of(*mod), folder.type});
         }
     }
     return parts;
@@ -175,13 +176,13 @@ public:
 
     // The mods at or below `node`, or nothing when its contents decide nothing.
     std::vector<PlannedMod> decide(const EntryNode& node) const {
-        const std::string name = node.path.empty() ? stem_ : name_of(node);
+        const std::string name = node.depth == 0 ? stem_ : name_of(node);
         if (is_mod_definition(node)) {
-            return {{node.path, name, ModType::BltMods}};
+            return {{node.path(), name, ModType::BltMods}};
         }
         if (node.file("main.xml")) {
             if (const auto type = beardlib_type(node)) {
-                return {{node.path, name, *type}};
+                return {{node.path(), name, *type}};
             }
             return {};
         }
@@ -189,7 +190,7 @@ public:
             return parts;
         }
         if (has_asset_folder(node)) {
-            return {{node.path, meaningful_name(node, stem_), ModType::ModOverrides}};
+            return {{node.path(), meaningful_name(node, stem_), ModType::ModOverrides}};
         }
         const auto folders = node.folders();
         if (folders.size() == 1) {
@@ -223,7 +224,7 @@ public:
         if (!only_assets(*base)) {
             return {};
         }
-        return {{base->path, meaningful_name(*base, stem_), ModType::ModOverrides}};
+        return {{base->path(), meaningful_name(*base, stem_), ModType::ModOverrides}};
     }
 
     // The part the user places: where the single folders with nothing but notes
@@ -236,13 +237,13 @@ public:
             base = folders.front();
         }
         Placement placement;
-        const std::string name = base->path.empty() ? stem_ : name_of(*base);
+        const std::string name = base->depth == 0 ? stem_ : name_of(*base);
         if (base->file("main.xml")) {
             placement.choices = {ModType::ModOverrides, ModType::BltMods, ModType::BeardLibMaps};
         } else {
             placement.choices = {ModType::BltMods, ModType::ModOverrides, ModType::BeardLibMaps};
         }
-        placement.parts.push_back({base->path, name, placement.choices.front()});
+        placement.parts.push_back({base->path(), name, placement.choices.front()});
         for (const auto& [key, child] : base->children) {
             placement.found.push_back(name_of(child) + (child.folder ? "/" : ""));
         }

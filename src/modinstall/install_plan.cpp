@@ -1,6 +1,7 @@
 #include "modinstall/install_plan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 
 namespace corvane {
@@ -42,16 +43,23 @@ std::optional<PlanRefusal> clean_entries(const ArchiveContents& contents, Cleane
     return std::nullopt;
 }
 
+// Appends `component` folded, as folded() gives it, without a string of its own.
+void append_folded(std::string& out, const std::string& component) {
+    for (const char c : component) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+}
+
+bool same_folded(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 bool starts_with(const EntryPath& path, const EntryPath& prefix) {
-    if (path.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (folded(path[i]) != folded(prefix[i])) {
-            return false;
-        }
-    }
-    return true;
+    return path.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), path.begin(), same_folded);
 }
 
 // The parts by their folded source, so that each entry finds its part in a few
@@ -70,7 +78,7 @@ public:
         for (std::size_t depth = 0; depth < path.size(); ++depth) {
             if (depth > 0) {
                 key += '/';
-                key += folded(path[depth - 1]);
+                append_folded(key, path[depth - 1]);
             }
             if (const auto found = parts_.find(key); found != parts_.end()) {
                 return found->second;
@@ -84,7 +92,7 @@ private:
         std::string key;
         for (std::size_t i = 0; i < depth; ++i) {
             key += '/';
-            key += folded(path[i]);
+            append_folded(key, path[i]);
         }
         return key;
     }

@@ -1,9 +1,10 @@
 // Corvane's benchmarks: each scenario against the tool a user would otherwise reach
 // for, on identical data in the same run. Medians of repeated runs; judge the ratios.
-//   corvane_bench [work folder on a disk file system] [list | install | checks | files]
+//   corvane_bench [work folder on a disk file system] [list | install | plan | checks | files]
 // With "list" it runs only the scenarios of the mod list, which take seconds; with
-// "install" only the archive install; with "checks" only the mod checks; with "files"
-// only the moves and deletions.
+// "install" only the archive install; with "plan" only the planning of an archive
+// full of hard links; with "checks" only the mod checks; with "files" only the moves
+// and deletions.
 #include "scenarios.h"
 
 #include <QApplication>
@@ -31,12 +32,14 @@ int main(int argc, char* argv[]) {
     }
     const std::string only = argc > 2 ? argv[2] : "";
     std::vector<bench::Row> rows = only == "install" ? bench::install_scenarios(work)
+                                   : only == "plan"   ? bench::plan_scenarios(work)
                                    : only == "checks" ? bench::check_scenarios(work)
                                    : only == "files"  ? bench::file_scenarios(work, tmpfs)
                                                       : bench::list_scenarios(work);
     if (only.empty()) {
         for (auto&& part : {bench::check_scenarios(work), bench::file_scenarios(work, tmpfs),
-                            bench::install_scenarios(work), bench::process_scenarios(work)}) {
+                            bench::install_scenarios(work), bench::plan_scenarios(work),
+                            bench::process_scenarios(work)}) {
             rows.insert(rows.end(), part.begin(), part.end());
         }
     }

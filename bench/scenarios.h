@@ -11,6 +11,8 @@ std::vector<Row> file_scenarios(const std::filesystem::path& work,
                                 const std::filesystem::path& tmpfs);
 // Installing a large .zip, against bsdtar unpacking it into the same file system.
 std::vector<Row> install_scenarios(const std::filesystem::path& work);
+// Reading and planning an archive full of hard links, against a bare header pass.
+std::vector<Row> plan_scenarios(const std::filesystem::path& work);
 // Every mod check and the asset conflicts of 2,000 mods, against find over the trees.
 std::vector<Row> check_scenarios(const std::filesystem::path& work);
 // Start-up time and peak memory of the whole program, against a bare Qt window.

@@ -185,6 +185,7 @@ void Corvane::install_archives(const QStringList& paths) {
     }
     if (const auto game_dir = get_game_dir()) {
         installer_->install(paths, *game_dir);
+        mod_list_->select_enabled(installer_->installed());
     }
 }
 

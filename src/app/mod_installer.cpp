@@ -22,7 +22,24 @@ ModInstaller::ModInstaller(const std::vector<ModLocation>& locations, Dialogs& d
     : locations_(locations), dialogs_(dialogs), runner_(runner), status_(status),
       relist_(std::move(relist)) {}
 
+namespace {
+
+// At most this many names in one line of the status.
+constexpr int kNamesShown = 3;
+
+QString some_names(const QStringList& names) {
+    QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown) {
+        text += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
+    }
+    return text;
+}
+
+} // namespace
+
 void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
+    installed_.clear();
+    left_out_.clear();
     int installed = 0;
     int refused = 0;
     int skipped = 0;
@@ -41,7 +58,7 @@ void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
         show_listing_failure(dialogs_, *failure);
         return;
     }
-    QString status = QStringLiteral("Installed %1 mod(s).").arg(installed);
+    QString status = QStringLiteral("Installed %1 mod(s)").arg(installed) + placement_text();
     if (refused > 0) {
         status += QStringLiteral(" %1 archive(s) refused.").arg(refused);
     }
@@ -62,18 +79,27 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
         return Step{Step::Result::Refused, 0};
     };
     std::variant<ArchiveContents, QString> contents;
-    runner_.run(QStringLiteral("Installing mods"), false, [&](fileops::WorkProgress& progress) {
+    std::variant<InstallPlan, PlanRefusal> planned;
+    bool stopped = false;
+    // The headers and the plan take long for large archives: off the GUI thread.
+    runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
         progress.begin("Reading " + file.toStdString(), {});
-        contents =
-            is_folder(archive) ? read_folder_contents(archive) : read_archive_contents(archive);
+        contents = is_folder(archive) ? read_folder_contents(archive)
+                                      : read_archive_contents(archive, &progress);
+        stopped = progress.stop_requested();
+        if (const auto* read = std::get_if<ArchiveContents>(&contents); read && !stopped) {
+            // A folder's name is the mod's as it is; an archive's loses its extensions.
+            planned = plan_install(*read, is_folder(archive) ? file.toStdString()
+                                                             : archive_stem(file.toStdString()));
+        }
     });
+    if (stopped) {
+        return {Step::Result::Stopped, 0};
+    }
     if (const auto* failure = std::get_if<QString>(&contents)) {
         return refuse(*failure);
     }
     const ArchiveContents& read = std::get<ArchiveContents>(contents);
-    // A folder's name is the mod's as it is; an archive's loses its extensions.
-    auto planned = plan_install(read, is_folder(archive) ? file.toStdString()
-                                                         : archive_stem(file.toStdString()));
     if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
         const QString entry = refusal->entry.empty() ? QStringLiteral("The archive")
                                                      : QString::fromStdString(refusal->entry);
@@ -94,6 +120,12 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     if (done.failure) {
         return refuse(*done.failure);
     }
+    for (const PlannedMod& part : plan.parts) {
+        installed_.emplace_back(part.type, QString::fromStdString(part.name));
+    }
+    for (const std::string& name : plan.left_out) {
+        left_out_ << QString::fromStdString(name);
+    }
     return {Step::Result::Installed, static_cast<int>(done.installed.size())};
 }
 
@@ -103,16 +135,42 @@ bool ModInstaller::ask_install_type(InstallPlan& plan) {
         options << location_of(locations_, type).type_name;
     }
     const QString name = QString::fromStdString(plan.parts.front().name);
-    const auto chosen = dialogs_.choose_option(
-        QStringLiteral("Install Mod"),
+    QStringList found;
+    for (const std::string& item : plan.found) {
+        found << QString::fromStdString(item);
+    }
+    QString text =
         QStringLiteral("What kind of mod is this? It will be installed as the folder \"%1\".")
-            .arg(name),
-        options, 0);
+            .arg(name);
+    if (!found.isEmpty()) {
+        text += QStringLiteral("\n\nIt holds no mod.txt, no main.xml that says where it goes "
+                               "and none of the game's asset folders; found: %1.")
+                    .arg(some_names(found));
+    }
+    const auto chosen = dialogs_.choose_option(QStringLiteral("Install Mod"), text, options, 0);
     if (!chosen || *chosen < 0 || *chosen >= options.size()) {
         return false;
     }
     plan.parts.front().type = plan.choices[static_cast<std::size_t>(*chosen)];
     return true;
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+QString ModInstaller::placement_text() const {
+    QStringList places;
+    for (const Installed& mod : installed_) {
+        places << QStringLiteral("%1 in %2")
+                      .arg(mod.second, location_of(locations_, mod.first).enabled_folder);
+    }
+    QString text =
+        places.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1.").arg(some_names(places));
+    if (!left_out_.isEmpty()) {
+        text += QStringLiteral(" Left out: %1.").arg(some_names(left_out_));
+    }
+    return text;
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -22,8 +23,13 @@ public:
     ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
                  ProgressRunner& runner, StatusLine& status, ListRefresh relist);
 
+    // One mod the last install put into the game folder: its type and folder name.
+    using Installed = std::pair<ModType, QString>;
+
     // Installs the archives at `paths` into `game_dir`.
     void install(const QStringList& paths, const std::filesystem::path& game_dir);
+    // The mods the last install put in place, in the order it installed them.
+    const std::vector<Installed>& installed() const { return installed_; }
 
 private:
     struct Step;
@@ -32,12 +38,16 @@ private:
     Step install_one(const std::filesystem::path& archive, const std::filesystem::path& game_dir);
     // Where the one part of a plan goes, asked of the user; false when cancelled.
     bool ask_install_type(InstallPlan& plan);
+    // The status line's account of where the mods went and what stayed out.
+    QString placement_text() const;
 
     const std::vector<ModLocation>& locations_;
     Dialogs& dialogs_;
     ProgressRunner& runner_;
     StatusLine& status_;
     ListRefresh relist_;
+    std::vector<Installed> installed_;
+    QStringList left_out_; // files of the archives that are in no mod
 };
 
 } // namespace corvane

@@ -84,6 +84,30 @@ std::vector<std::size_t> ModListPresenter::selected_rows() const {
     return ids;
 }
 
+void ModListPresenter::select_enabled(const std::vector<std::pair<ModType, QString>>& mods) {
+    QItemSelection selection;
+    QModelIndex first;
+    const ModListing& listing = library_.listing();
+    for (std::size_t id = 0; id < listing.size(); ++id) {
+        const SelectedMod mod = listing.selected(id);
+        const bool wanted =
+            mod.enabled && std::any_of(mods.begin(), mods.end(), [&](const auto& m) {
+                return m.first == mod.type && m.second == mod.name;
+            });
+        const QModelIndex shown = proxy_->mapFromSource(model_->index(static_cast<int>(id), 0));
+        if (wanted && shown.isValid()) {
+            selection.select(shown, shown);
+            first = !first.isValid() || shown.row() < first.row() ? shown : first;
+        }
+    }
+    if (!first.isValid()) {
+        return;
+    }
+    tree_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    tree_->scrollTo(first);
+}
+
 std::vector<SelectedMod> ModListPresenter::selected_mods() const {
     std::vector<SelectedMod> selected;
     for (const std::size_t id : selected_rows()) {

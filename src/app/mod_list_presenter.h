@@ -52,6 +52,8 @@ public:
     // why a mod folder could not be listed (the counters then stay as they were).
     std::optional<QString> rebuild(const std::filesystem::path& game_dir);
 
+    // Selects the enabled mods named `mods` (type and folder name) and shows the first.
+    void select_enabled(const std::vector<std::pair<ModType, QString>>& mods);
     // The selected rows, top to bottom as the list shows them.
     std::vector<SelectedMod> selected_mods() const;
     // True when something is selected and every selected mod is disabled.

@@ -22,10 +22,14 @@ bool worth_reading(const ArchiveEntry& entry) {
     return folded(entry.name.substr(slash == std::string::npos ? 0 : slash + 1)) == "main.xml";
 }
 
-std::variant<ArchiveContents, QString> read_headers(archive* reader, const QString& where) {
+std::variant<ArchiveContents, QString> read_headers(archive* reader, const QString& where,
+                                                    const fileops::WorkProgress* progress) {
     ArchiveContents contents;
     archive_entry* header = nullptr;
     for (;;) {
+        if (fileops::stop_requested(progress)) {
+            return QStringLiteral("Reading %1 was stopped.").arg(where);
+        }
         const int status = archive_read_next_header(reader, &header);
         if (status == ARCHIVE_EOF) {
             return contents;
@@ -54,13 +58,14 @@ std::variant<ArchiveContents, QString> read_headers(archive* reader, const QStri
 
 } // namespace
 
-std::variant<ArchiveContents, QString> read_archive_contents(const std::filesystem::path& path) {
+std::variant<ArchiveContents, QString>
+read_archive_contents(const std::filesystem::path& path, const fileops::WorkProgress* progress) {
     ArchiveReader reader = any_archive_reader();
     const QString where = display_path(path);
     if (open_archive(reader.get(), path) != ARCHIVE_OK) {
         return archive_failure(reader.get(), where);
     }
-    return read_headers(reader.get(), where);
+    return read_headers(reader.get(), where, progress);
 }
 
 std::variant<ArchiveContents, QString> read_archive_contents(const void* data, std::size_t size) {
@@ -69,7 +74,7 @@ std::variant<ArchiveContents, QString> read_archive_contents(const void* data, s
     if (archive_read_open_memory(reader.get(), data, size) != ARCHIVE_OK) {
         return archive_failure(reader.get(), where);
     }
-    return read_headers(reader.get(), where);
+    return read_headers(reader.get(), where, nullptr);
 }
 
 } // namespace corvane

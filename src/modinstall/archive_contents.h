@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileops/work_progress.h"
+
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +27,11 @@ struct ArchiveContents {
 
 // Reads every header of the archive at `path` (any format libarchive reads), skipping
 // the data except for small main.xml files. Returns the system's or libarchive's
-// message with the path when the archive cannot be read or is damaged.
-std::variant<ArchiveContents, QString> read_archive_contents(const std::filesystem::path& path);
+// message with the path when the archive cannot be read or is damaged. Stops early,
+// with a message saying so, when `progress` asks it to.
+std::variant<ArchiveContents, QString>
+read_archive_contents(const std::filesystem::path& path,
+                      const fileops::WorkProgress* progress = nullptr);
 
 // The same for an archive held in memory.
 std::variant<ArchiveContents, QString> read_archive_contents(const void* data, std::size_t size);

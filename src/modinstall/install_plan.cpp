@@ -1,8 +1,8 @@
 #include "modinstall/install_plan.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <cctype>
+#include <unordered_map>
 
 namespace corvane {
 
@@ -10,60 +10,17 @@ namespace {
 
 using Kind = ArchiveEntry::Kind;
 
-struct Cleaned {
-    EntryPath path;
-    const ArchiveEntry* entry;
-};
-
-// What a name (compared as Windows compares names) has been seen as so far.
-struct Seen {
-    std::string name; // as first given
-    bool folder;
-    bool implied; // only as the folder of another entry
-};
-
-// Finds entries that cannot all be unpacked as given: the same name twice, names
-// that differ only in case (one and the same on Windows and macOS), and a name that
-// is a file (or link) for one entry and a folder for another.
-class ClashCheck {
-public:
-    std::optional<PlanRefusal> add(const EntryPath& path, Kind kind) {
-        std::string key;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            if (i > 0) {
-                key += '/';
-            }
-            key += folded(path[i]);
-            const bool last = i + 1 == path.size();
-            const std::string name = join_entry_path(EntryPath(path.begin(), path.begin() + i + 1));
-            const bool folder = !last || kind == Kind::Folder;
-            auto [seen, fresh] = seen_.try_emplace(key, Seen{name, folder, !last});
-            if (fresh) {
-                continue;
-            }
-            if (seen->second.name != name) {
-                return PlanRefusal{name, "differs only in case from " + seen->second.name};
-            }
-            if (seen->second.folder != folder) {
-                return PlanRefusal{name, "is both a file and a folder"};
-            }
-            if (last && !folder) {
-                return PlanRefusal{name, "appears twice"};
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::map<std::string, Seen> seen_;
-};
-
 constexpr char kReservedReason[] =
     "has a name starting with .corvane-, which Corvane keeps for its own work";
 
-std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveContents& contents) {
-    std::vector<Cleaned> cleaned;
-    ClashCheck clashes;
+// The archive's entries with their names cleaned, and their tree.
+struct Cleaned {
+    std::vector<PathedEntry> entries; // never grows once the tree refers to it
+    EntryNode tree;
+};
+
+std::optional<PlanRefusal> clean_entries(const ArchiveContents& contents, Cleaned& cleaned) {
+    cleaned.entries.reserve(contents.entries.size());
     for (const ArchiveEntry& entry : contents.entries) {
         auto path = clean_entry_path(entry.name);
         if (auto* refusal = std::get_if<NameRefusal>(&path)) {
@@ -78,163 +35,75 @@ std::variant<std::vector<Cleaned>, PlanRefusal> clean_entries(const ArchiveConte
                 return PlanRefusal{entry.name, kReservedReason};
             }
         }
-        if (auto clash = clashes.add(components, entry.kind)) {
-            return *clash;
+        cleaned.entries.push_back({std::move(components), &entry});
+        if (auto clash = add_entry(cleaned.tree, cleaned.entries.back())) {
+            return PlanRefusal{std::move(clash->name), std::move(clash->reason)};
         }
-        cleaned.push_back({std::move(components), &entry});
     }
-    return cleaned;
+    return std::nullopt;
+}
+
+// Appends `component` folded, as folded() gives it, without a string of its own.
+void append_folded(std::string& out, const std::string& component) {
+    for (const char c : component) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+}
+
+bool same_folded(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 bool starts_with(const EntryPath& path, const EntryPath& prefix) {
-    if (path.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (folded(path[i]) != folded(prefix[i])) {
-            return false;
-        }
-    }
-    return true;
+    return path.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), path.begin(), same_folded);
 }
 
-// The names found directly in the folder `base`, folded, with whether each is a
-// folder and the name as given.
-struct Child {
-    std::string name;
-    bool folder;
+// The parts by their folded source, so that each entry finds its part in a few
+// look-ups however many parts the archive has.
+class PartIndex {
+public:
+    explicit PartIndex(const InstallPlan& plan) {
+        for (const PlannedMod& part : plan.parts) {
+            parts_.emplace(key_of(part.source, part.source.size()), &part);
+        }
+    }
+
+    // The part holding the entry at `path` (the part's own folder is not in it).
+    const PlannedMod* part_of(const EntryPath& path) const {
+        std::string key;
+        for (std::size_t depth = 0; depth < path.size(); ++depth) {
+            if (depth > 0) {
+                key += '/';
+                append_folded(key, path[depth - 1]);
+            }
+            if (const auto found = parts_.find(key); found != parts_.end()) {
+                return found->second;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static std::string key_of(const EntryPath& path, std::size_t depth) {
+        std::string key;
+        for (std::size_t i = 0; i < depth; ++i) {
+            key += '/';
+            append_folded(key, path[i]);
+        }
+        return key;
+    }
+
+    std::unordered_map<std::string, const PlannedMod*> parts_;
 };
-std::map<std::string, Child> children_of(const std::vector<Cleaned>& entries,
-                                         const EntryPath& base) {
-    std::map<std::string, Child> children;
-    for (const Cleaned& item : entries) {
-        if (item.path.size() <= base.size() || !starts_with(item.path, base)) {
-            continue;
-        }
-        const std::string& name = item.path[base.size()];
-        const bool folder = item.path.size() > base.size() + 1 || item.entry->kind == Kind::Folder;
-        children.try_emplace(folded(name), Child{name, folder});
-    }
-    return children;
-}
-
-bool has_file(const std::map<std::string, Child>& children, const char* name) {
-    const auto found = children.find(name);
-    return found != children.end() && !found->second.folder;
-}
-
-// A map's main.xml names a level or a narrative; an override's does not.
-bool looks_like_map(const std::vector<Cleaned>& entries, const EntryPath& base) {
-    for (const Cleaned& item : entries) {
-        if (!starts_with(item.path, base)) {
-            continue;
-        }
-        if (item.path.size() == base.size() + 1 && folded(item.path.back()) == "main.xml") {
-            const std::string text = folded(item.entry->text);
-            if (text.find("<level") != std::string::npos ||
-                text.find("<narrative") != std::string::npos) {
-                return true;
-            }
-        }
-        if (item.path.size() > base.size() + 1 && folded(item.path[base.size()]) == "levels") {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The mods inside a copy of the game folder's own layout at `base`, each to its
-// folder; loose files beside them are no mod and stay out.
-std::vector<PlannedMod> game_layout_parts(const std::vector<Cleaned>& entries,
-                                          const EntryPath& base) {
-    struct Folder {
-        EntryPath path;
-        ModType type;
-    };
-    const std::map<std::string, Child> top = children_of(entries, base);
-    std::vector<Folder> folders;
-    for (const auto& [key, child] : top) {
-        if (!child.folder) {
-            continue;
-        }
-        EntryPath path = base;
-        path.push_back(child.name);
-        if (key == "mods") {
-            folders.push_back({path, ModType::BltMods});
-        } else if (key == "maps") {
-            folders.push_back({path, ModType::BeardLibMaps});
-        } else if (key == "assets") {
-            const auto inside = children_of(entries, path);
-            const auto overrides = inside.find("mod_overrides");
-            if (inside.size() != 1 || overrides == inside.end() || !overrides->second.folder) {
-                return {};
-            }
-            path.push_back(overrides->second.name);
-            folders.push_back({path, ModType::ModOverrides});
-        } else {
-            return {}; // a folder the game's layout does not have
-        }
-    }
-    std::sort(folders.begin(), folders.end(),
-              [](const Folder& a, const Folder& b) { return a.type < b.type; });
-    std::vector<PlannedMod> parts;
-    for (const Folder& folder : folders) {
-        for (const auto& [key, child] : children_of(entries, folder.path)) {
-            if (child.folder) {
-                EntryPath source = folder.path;
-                source.push_back(child.name);
-                parts.push_back({std::move(source), child.name, folder.type});
-            }
-        }
-    }
-    return parts;
-}
-
-bool is_layout_folder(const std::string& name) {
-    const std::string key = folded(name);
-    return key == "mods" || key == "maps" || key == "assets";
-}
-
-InstallPlan decide_layout(const std::vector<Cleaned>& entries, const std::string& stem) {
-    EntryPath base;
-    std::string name = stem;
-    const auto top = children_of(entries, base);
-    if (top.size() == 1 && top.begin()->second.folder &&
-        !is_layout_folder(top.begin()->second.name)) {
-        name = top.begin()->second.name;
-        base.push_back(name);
-    }
-    const auto children = children_of(entries, base);
-    InstallPlan plan;
-    if (has_file(children, "mod.txt")) {
-        plan.parts.push_back({base, name, ModType::BltMods});
-    } else if (has_file(children, "main.xml")) {
-        plan.choices = looks_like_map(entries, base)
-                           ? std::vector<ModType>{ModType::BeardLibMaps, ModType::ModOverrides}
-                           : std::vector<ModType>{ModType::ModOverrides, ModType::BeardLibMaps};
-        plan.parts.push_back({base, name, plan.choices.front()});
-    } else if (auto parts = game_layout_parts(entries, base); !parts.empty()) {
-        plan.parts = std::move(parts);
-    } else {
-        plan.choices = {ModType::BltMods, ModType::ModOverrides, ModType::BeardLibMaps};
-        plan.parts.push_back({base, name, ModType::BltMods});
-    }
-    return plan;
-}
-
-const PlannedMod* part_of(const InstallPlan& plan, const EntryPath& path) {
-    for (const PlannedMod& part : plan.parts) {
-        if (path.size() > part.source.size() && starts_with(path, part.source)) {
-            return &part;
-        }
-    }
-    return nullptr;
-}
 
 // Links must stay inside their own mod: a symbolic link's target, and the entry a
 // hard link names.
-std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& part,
-                                      const std::vector<Cleaned>& entries) {
+std::optional<PlanRefusal> check_link(const PathedEntry& item, const PlannedMod& part,
+                                      const EntryNode& tree) {
     const std::string& target = item.entry->link_target;
     if (item.entry->kind == Kind::Link) {
         const auto resolved = resolve_link(item.path, target, part.source.size());
@@ -245,10 +114,10 @@ std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& par
     }
     const auto named = clean_entry_path(target);
     const auto* path = std::get_if<EntryPath>(&named);
-    const bool inside =
-        path && path->size() > part.source.size() && starts_with(*path, part.source);
-    for (const Cleaned& other : entries) {
-        if (inside && other.entry->kind == Kind::File && other.path == *path) {
+    if (path && path->size() > part.source.size() && starts_with(*path, part.source)) {
+        const EntryNode* named_file = tree.find(*path);
+        if (named_file && named_file->entry && named_file->entry->kind == Kind::File &&
+            named_file->path() == *path) {
             return std::nullopt;
         }
     }
@@ -260,24 +129,32 @@ std::optional<PlanRefusal> check_link(const Cleaned& item, const PlannedMod& par
 
 std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& contents,
                                                     const std::string& stem) {
-    auto cleaned = clean_entries(contents);
-    if (auto* refusal = std::get_if<PlanRefusal>(&cleaned)) {
+    Cleaned cleaned;
+    if (auto refusal = clean_entries(contents, cleaned)) {
         return *refusal;
     }
-    const auto& entries = std::get<std::vector<Cleaned>>(cleaned);
-    InstallPlan plan = decide_layout(entries, stem);
+    const std::vector<PathedEntry>& entries = cleaned.entries;
+    Placement placement = place_mods(cleaned.tree, stem);
+    InstallPlan plan;
+    plan.parts = std::move(placement.parts);
+    plan.choices = std::move(placement.choices);
+    plan.found = std::move(placement.found);
     for (const PlannedMod& part : plan.parts) {
         if (is_reserved_name(part.name)) {
             return PlanRefusal{part.name, kReservedReason};
         }
     }
-    for (const Cleaned& item : entries) {
-        const PlannedMod* part = part_of(plan, item.path);
+    const PartIndex parts(plan);
+    for (const PathedEntry& item : entries) {
+        const PlannedMod* part = parts.part_of(item.path);
+        if (!part && item.entry->kind != Kind::Folder) {
+            plan.left_out.push_back(item.entry->name);
+        }
         if (!part || item.entry->kind == Kind::Folder) {
             continue;
         }
         if (item.entry->kind == Kind::Link || item.entry->kind == Kind::HardLink) {
-            if (auto refusal = check_link(item, *part, entries)) {
+            if (auto refusal = check_link(item, *part, cleaned.tree)) {
                 return *refusal;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "modinstall/archive_contents.h"
 #include "modinstall/entry_path.h"
+#include "modinstall/mod_placement.h"
 #include "modlibrary/mod_locations.h"
 
 #include <QString>
@@ -12,21 +13,17 @@
 
 namespace corvane {
 
-// One mod folder an archive installs: the entries below `source` (components inside
-// the archive) become the folder `name` in the enabled folder of `type`.
-struct PlannedMod {
-    EntryPath source;
-    std::string name;
-    ModType type = ModType::BltMods;
-    std::uint64_t bytes = 0; // its files' declared sizes
-};
-
 // Where an archive's contents go, decided from its headers alone.
 struct InstallPlan {
     std::vector<PlannedMod> parts;
     // When not empty, the type of the one part is the user's to choose among these,
     // the likelier first; `type` holds that one.
     std::vector<ModType> choices;
+    // With `choices`: what the part's top holds, folders ending in "/".
+    std::vector<std::string> found;
+    // Files of the archive outside every part (readmes, licences beside a mod), which
+    // are not installed.
+    std::vector<std::string> left_out;
     // What the parts hold: files (and links) and bytes as declared.
     std::uint64_t files = 0;
     std::uint64_t bytes = 0;
@@ -38,11 +35,9 @@ struct PlanRefusal {
     std::string reason;
 };
 
-// Decides where each part of the archive goes: "mod.txt" at the top or in a single
-// top folder makes a BLT mod; the game folder's own layout ("mods", "assets/
-// mod_overrides", "Maps") sends each mod in it to its folder; a BeardLib "main.xml"
-// makes a map or an override (the user chooses); anything else is the user's to
-// place. `archive_stem` names the mod when no single top folder does. Refuses the
+// Decides where each part of the archive goes from what it holds, at any depth (see
+// place_mods); what that leaves open is the user's to place. `archive_stem` names a
+// mod at the archive's top. Refuses the
 // whole archive for any entry that could reach outside its mod, that is no file,
 // folder or link, or that clashes with another entry.
 std::variant<InstallPlan, PlanRefusal> plan_install(const ArchiveContents& contents,

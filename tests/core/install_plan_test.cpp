@@ -76,15 +76,33 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"a main.xml that names a level is likelier a map",
                    {entry("Heist/main.xml", Kind::File, {}, "<table><level id=\"x\"/></table>")},
                    {"2:Heist:Heist"},
-                   {BeardLibMaps, ModOverrides}},
+                   {}},
         LayoutCase{"a levels folder beside main.xml is a map too",
                    {entry("main.xml"), entry("levels/x/world.world")},
                    {"2:Archive Name:"},
-                   {BeardLibMaps, ModOverrides}},
-        LayoutCase{"any other main.xml is likelier an override",
+                   {}},
+        LayoutCase{"a main.xml that names a framework goes where that framework loads",
+                   {entry("W/Skin/main.xml", Kind::File, {}, "<table framework=\"add\"/>")},
+                   {"1:Skin:W/Skin"},
+                   {}},
+        LayoutCase{"any other main.xml is likelier an override, and BeardLib also loads it "
+                   "from mods",
                    {entry("Skin/main.xml", Kind::File, {}, "<table name=\"Skin\"/>")},
                    {"1:Skin:Skin"},
-                   {ModOverrides, BeardLibMaps}},
+                   {ModOverrides, BltMods, BeardLibMaps}},
+        LayoutCase{"a mod.txt decides before a main.xml beside it",
+                   {entry("M/main.xml"), entry("M/mod.txt")},
+                   {"0:M:M"},
+                   {}},
+        LayoutCase{"several mods beside each other, one undecided: the user places the whole",
+                   {entry("Two/A/mod.txt"), entry("Two/B/notes.txt")},
+                   {"0:Two:Two"},
+                   kAnyType},
+        LayoutCase{
+            "a hard link to a file of its own mod is kept",
+            {entry("M/mod.txt"), entry("M/a.lua"), entry("M/b.lua", Kind::HardLink, "M/a.lua")},
+            {"0:M:M"},
+            {}},
         LayoutCase{"anything else is the user's to place",
                    {entry("Stuff/a.txt")},
                    {"0:Stuff:Stuff"},
@@ -152,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {entry("M/mod.txt"), entry("M/h", Kind::HardLink, "etc/passwd")},
                     "M/h",
                     "hard link"},
+        RefusalCase{"hard link to a folder of the mod",
+                    {entry("M/mod.txt"), entry("M/lua/", Kind::Folder),
+                     entry("M/h", Kind::HardLink, "M/lua")},
+                    "M/h",
+                    "hard link"},
+        RefusalCase{"hard link to a file of another mod of the archive",
+                    {entry("mods/A/mod.txt"), entry("mods/B/mod.txt"),
+                     entry("mods/A/h", Kind::HardLink, "mods/B/mod.txt")},
+                    "mods/A/h",
+                    "hard link"},
         RefusalCase{
             "device entry", {entry("M/mod.txt"), entry("M/dev", Kind::Other)}, "M/dev", "device"},
         RefusalCase{
@@ -174,6 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a trailing dot", {entry("M/name./x")}, "M/name./x", "dot"},
         RefusalCase{"nothing to install", {entry("M/", Kind::Folder)}, "", "no files"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(UndecidedPlan, ShowsWhatTheFolderHoldsAndNamesTheLooseFilesLeftOut) {
+    const auto plan = plan_install({{entry("Wrap/readme.txt"), entry("Wrap/Stuff/a.cfg"),
+                                     entry("Wrap/Stuff/data/", Kind::Folder)}},
+                                   "x");
+    ASSERT_TRUE(std::holds_alternative<InstallPlan>(plan)) << std::get<PlanRefusal>(plan).reason;
+    const InstallPlan& decided = std::get<InstallPlan>(plan);
+    EXPECT_EQ(parts_of(decided), std::vector<std::string>({"0:Stuff:Wrap/Stuff"}));
+    EXPECT_EQ(decided.found, std::vector<std::string>({"a.cfg", "data/"}));
+    EXPECT_EQ(decided.left_out, std::vector<std::string>({"Wrap/readme.txt"}));
+}
 
 TEST(ArchiveStem, DropsTheArchivesExtensions) {
     EXPECT_EQ(archive_stem("Cool Mod.zip"), "Cool Mod");

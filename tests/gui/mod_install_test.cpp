@@ -44,9 +44,29 @@ TEST_F(ModInstall, InstallsAChosenArchiveAndListsIt) {
     EXPECT_TRUE(
         visible_rows(h).contains("Cool Mod | BLT / SuperBLT Mods | Enabled | " +
                                  QString::fromStdString((game() / "mods/Cool Mod").string())));
-    EXPECT_EQ(h.status(), "Installed 1 mod(s).");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Cool Mod in mods.");
     EXPECT_EQ(shown_kinds(), QStringList({"archives"}));
     EXPECT_EQ(counters(h), QStringList({"2", "0", "2"}));
+}
+
+// A zip as code hosts make it: the mod one folder down, a readme beside it. The mod
+// lands where the game loads it, is selected in the list, and the status says where
+// it went and what was left out.
+TEST_F(ModInstall, PlacesAWrappedModWhereTheGameLoadsItAndSelectsIt) {
+    h.dialogs.archive_answers = {
+        {archive("QuickKeys-master.zip", {file("QuickKeys-master/README.md"),
+                                          file("QuickKeys-master/QuickKeys/mod.txt", "{}"),
+                                          file("QuickKeys-master/QuickKeys/lua/a.lua")})}};
+    h.click("install_button");
+
+    EXPECT_EQ(shown_kinds(), QStringList({"archives"})) << "nothing is asked";
+    EXPECT_TRUE(fs::exists(game() / "mods/QuickKeys/mod.txt"));
+    EXPECT_FALSE(fs::exists(game() / "mods/QuickKeys-master"));
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): QuickKeys in mods. "
+                          "Left out: QuickKeys-master/README.md.");
+    const QModelIndexList selected = h.find<QTreeView>("tree")->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].data().toString(), "QuickKeys");
 }
 
 TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
@@ -54,7 +74,8 @@ TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
         archive("bad.zip", {file("M/mod.txt"), file("M/../../evil")}),
         archive("heist.7z", {file("Heist/main.xml", "<table><level id=\"h\"/></table>")},
                 ArchiveFormat::SevenZip),
-        archive("stuff.tar.gz", {file("loose.txt")}, ArchiveFormat::TarGz),
+        archive("skin.zip", {file("Skin/main.xml", "<table/>")}),
+        archive("stuff.tar.gz", {file("loose.cfg"), file("data/x.bin")}, ArchiveFormat::TarGz),
     }};
     h.dialogs.option_answers = {0, std::nullopt};
     h.click("install_button");
@@ -64,16 +85,23 @@ TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
               "Could not install bad.zip:\n\nM/../../evil leads out of its "
               "folder with \"..\". Nothing was installed.");
     EXPECT_EQ(h.dialogs.shown[2].text,
-              "What kind of mod is this? It will be installed as the folder \"Heist\".");
-    EXPECT_EQ(h.dialogs.option_lists[0], QStringList({"BeardLib Maps", "Mod Overrides"}));
-    EXPECT_EQ(h.dialogs.shown[3].text,
-              "What kind of mod is this? It will be installed as the folder \"stuff\".");
+              "What kind of mod is this? It will be installed as the folder \"Skin\".\n\n"
+              "It holds no mod.txt, no main.xml that says where it goes and none of the "
+              "game's asset folders; found: main.xml.");
+    EXPECT_EQ(h.dialogs.option_lists[0],
+              QStringList({"Mod Overrides", "BLT / SuperBLT Mods", "BeardLib Maps"}));
+    EXPECT_TRUE(h.dialogs.shown[3].text.startsWith(
+        "What kind of mod is this? It will be installed as the folder \"stuff\"."));
+    EXPECT_TRUE(h.dialogs.shown[3].text.endsWith("found: data/, loose.cfg."))
+        << h.dialogs.shown[3].text.toStdString();
     EXPECT_EQ(h.dialogs.option_lists[1].size(), 3);
-    EXPECT_TRUE(fs::exists(game() / "Maps/Heist/main.xml"));
+    EXPECT_TRUE(fs::exists(game() / "Maps/Heist/main.xml")) << "a level decides: no question";
+    EXPECT_TRUE(fs::exists(game() / "assets/mod_overrides/Skin/main.xml"));
     EXPECT_FALSE(fs::exists(disk / "evil"));
     EXPECT_FALSE(fs::exists(game() / "mods/M"));
     EXPECT_FALSE(fs::exists(game() / "mods/stuff"));
-    EXPECT_EQ(h.status(), "Installed 1 mod(s). 1 archive(s) refused. 1 skipped.");
+    EXPECT_EQ(h.status(), "Installed 2 mod(s): Heist in Maps, Skin in assets/mod_overrides. "
+                          "1 archive(s) refused. 1 skipped.");
 }
 
 TEST_F(ModInstall, NeverReplacesOrMergesAModOfTheSameName) {
@@ -112,7 +140,7 @@ TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
 
     EXPECT_TRUE(fs::exists(game() / "mods/A/mod.txt"));
     EXPECT_TRUE(fs::exists(game() / "mods/B/mod.txt"));
-    EXPECT_EQ(h.status(), "Installed 2 mod(s).");
+    EXPECT_EQ(h.status(), "Installed 2 mod(s): A in mods, B in mods.");
 }
 
 TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
@@ -121,7 +149,7 @@ TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
 
     EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
     EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
-    EXPECT_EQ(h.status(), "Installed 1 mod(s).");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps.");
 }
 
 // A move into a folder on another file system has to copy; stopping it takes the

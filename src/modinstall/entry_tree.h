@@ -1,0 +1,57 @@
+#pragma once
+
+#include "modinstall/archive_contents.h"
+#include "modinstall/entry_path.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// An archive entry with its name split into components.
+struct PathedEntry {
+    EntryPath path;
+    const ArchiveEntry* entry;
+};
+
+// The folders and files of an archive as a tree, each folder's children keyed by
+// their folded names (as Windows compares them). Folders that only appear in the
+// names of other entries are in it too.
+struct EntryNode {
+    const EntryPath* full = nullptr;     // the path of an entry at or below this node
+    std::size_t depth = 0;               // how many of its components name this node
+    const ArchiveEntry* entry = nullptr; // the entry itself, if the archive has one
+    bool folder = true;
+    std::map<std::string, EntryNode> children;
+
+    // The components from the archive's top to this node.
+    EntryPath path() const;
+    // This node's own name as given; the archive's top has none.
+    const std::string& name() const;
+
+    // The child named `name` (folded) if it is a file, else nullptr.
+    const EntryNode* file(const std::string& name) const;
+    // The node at `path` below this one, names compared folded; nullptr if none.
+    const EntryNode* find(const EntryPath& path) const;
+    // The child folders, in the order of their folded names.
+    std::vector<const EntryNode*> folders() const;
+    // Every file (and link) below this folder, at any depth.
+    void collect_files(std::vector<const EntryNode*>& out) const;
+};
+
+// Why an entry cannot join the tree: the name concerned (components joined with "/")
+// and the reason.
+struct EntryClash {
+    std::string name;
+    std::string reason;
+};
+
+// Adds `item` below `top`, the tree referring to its path from then on. Refuses an
+// entry that cannot be unpacked beside those added before: the same name twice, names
+// that differ only in case (one and the same on Windows and macOS), and a name that is
+// a file (or link) for one entry and a folder for another.
+std::optional<EntryClash> add_entry(EntryNode& top, const PathedEntry& item);
+
+} // namespace corvane

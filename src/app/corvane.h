@@ -14,10 +14,12 @@
 #include <optional>
 #include <vector>
 
+class QUrl;
 class QWidget;
 
 namespace corvane {
 
+class FolderField;
 class GameFolderController;
 class MainWindow;
 class ModActions;
@@ -63,6 +65,9 @@ public:
     // Enter and double-click: enables the selection when every selected mod is
     // disabled, and otherwise disables it, as the matching button does.
     void toggle_selected();
+    // A row's checkbox: enables `mod` when it is disabled, and disables it otherwise,
+    // as the matching button does.
+    void toggle_mod(const SelectedMod& mod);
     // Removes what interrupted work left behind, after asking.
     void clean_up_work();
     void open_selected_mod_folder();
@@ -96,6 +101,7 @@ private:
     std::optional<QString> rebuild_mod_list();
     void handle(WindowRequest request);
     void fit_to_screen();
+    void open_link(const QUrl& url);
 
     QWidget* root_;
     ObservableText game_path_;
@@ -107,6 +113,7 @@ private:
     ModLibrary library_;
     GameFolderService game_folder_service_;
     Dialogs& dialogs_;
+    Platform& platform_;
     std::unique_ptr<ModListPresenter> mod_list_;
     MainWindow* window_;
     std::unique_ptr<StatusLine> status_;
@@ -115,6 +122,7 @@ private:
     std::unique_ptr<ModActions> mod_actions_;
     std::unique_ptr<ModInstaller> installer_;
     std::unique_ptr<GameFolderController> game_folder_;
+    FolderField* folder_field_ = nullptr;
 };
 
 } // namespace corvane

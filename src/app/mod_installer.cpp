@@ -15,6 +15,7 @@ struct ModInstaller::Step {
     enum class Result { Installed, Refused, Skipped, Stopped };
     Result result = Result::Installed;
     int installed = 0;
+    std::vector<fs::path> mods; // the folders of the mods installed
 };
 
 ModInstaller::ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
@@ -27,15 +28,20 @@ void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
     int refused = 0;
     int skipped = 0;
     bool stopped = false;
+    std::vector<fs::path> mods;
     for (const QString& path : paths) {
         const Step step = install_one(path_from_text(path), game_dir);
         installed += step.installed;
+        mods.insert(mods.end(), step.mods.begin(), step.mods.end());
         refused += step.result == Step::Result::Refused ? 1 : 0;
         skipped += step.result == Step::Result::Skipped ? 1 : 0;
         if (step.result == Step::Result::Stopped) {
             stopped = true; // the archives after it are not touched
             break;
         }
+    }
+    if (installed_) {
+        installed_(mods);
     }
     if (const auto failure = relist_()) {
         show_listing_failure(dialogs_, *failure);
@@ -59,7 +65,7 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     const auto refuse = [&](const QString& why) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not install %1:\n\n%2").arg(file, why));
-        return Step{Step::Result::Refused, 0};
+        return Step{Step::Result::Refused, 0, {}};
     };
     std::variant<ArchiveContents, QString> contents;
     runner_.run(QStringLiteral("Installing mods"), false, [&](fileops::WorkProgress& progress) {
@@ -82,19 +88,25 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     }
     InstallPlan& plan = std::get<InstallPlan>(planned);
     if (!plan.choices.empty() && !ask_install_type(plan)) {
-        return {Step::Result::Skipped, 0};
+        return {Step::Result::Skipped, 0, {}};
     }
     ArchiveInstall done;
     runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
         done = install_archive(archive, read, plan, game_dir, locations_, &progress);
     });
     if (done.stopped) {
-        return {Step::Result::Stopped, 0};
+        return {Step::Result::Stopped, 0, {}};
     }
     if (done.failure) {
         return refuse(*done.failure);
     }
-    return {Step::Result::Installed, static_cast<int>(done.installed.size())};
+    Step step{Step::Result::Installed, static_cast<int>(done.installed.size()), {}};
+    for (const PlannedMod& part : plan.parts) {
+        step.mods.push_back(
+            join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
+            path_from_utf8(part.name));
+    }
+    return step;
 }
 
 bool ModInstaller::ask_install_type(InstallPlan& plan) {

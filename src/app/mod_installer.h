@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace corvane {
@@ -24,6 +25,11 @@ public:
 
     // Installs the archives at `paths` into `game_dir`.
     void install(const QStringList& paths, const std::filesystem::path& game_dir);
+    // `installed` hears the folders of the mods just installed, before the list is
+    // rebuilt.
+    void on_installed(std::function<void(const std::vector<std::filesystem::path>&)> installed) {
+        installed_ = std::move(installed);
+    }
 
 private:
     struct Step;
@@ -38,6 +44,7 @@ private:
     ProgressRunner& runner_;
     StatusLine& status_;
     ListRefresh relist_;
+    std::function<void(const std::vector<std::filesystem::path>&)> installed_;
 };
 
 } // namespace corvane

@@ -30,6 +30,9 @@ QPushButton[corvaneStyle="Danger"]:pressed { background-color: #8b3030; }
 QPushButton[corvaneStyle="Danger"]:hover { background-color: #7a2929; }
 QLabel[corvaneStyle="DetailsTitle"] { font-weight: bold; color: @accent; background-color: @panel; }
 QLabel[corvaneStyle="DetailsBody"] { color: @text; background-color: @panel; }
+QLabel[corvaneStyle="Hint"] { font-size: 12pt; color: @muted; background-color: @panel; }
+QLabel[corvaneStyle="Stat"][compact="true"] { font-size: 13pt; }
+QSplitter::handle { background-color: @bg; }
 QLineEdit { padding: 8px; background-color: @panel; color: @text; border: 1px solid @border; }
 QTreeView { background-color: @panel; color: @text; border: 0px; outline: 0; }
 QTreeView::item { height: @rowpx; }

@@ -14,8 +14,9 @@ FolderField::FolderField(QLineEdit* field, Adopt adopt)
       mark_(new QAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
                         QString(), field)) {
     mark_->setObjectName(QStringLiteral("other_folder_mark"));
-    mark_->setVisible(false);
+    // Hidden once added: the field shows the button of an action added hidden.
     field_->addAction(mark_, QLineEdit::TrailingPosition);
+    mark_->setVisible(false);
     connect(mark_, &QAction::triggered, this, &FolderField::adopt_typed);
     connect(field_, &QLineEdit::returnPressed, this, &FolderField::adopt_typed);
     connect(field_, &QLineEdit::textChanged, this, &FolderField::compare);

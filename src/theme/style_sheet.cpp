@@ -39,6 +39,8 @@ QTreeView::item { height: @rowpx; }
 QTreeView::item:selected { background-color: #4a3a12; color: #ffffff; }
 QTreeView::item:focus { background-color: #3a3322; }
 QTreeView::item:selected:focus { background-color: #5c4a17; color: #ffffff; }
+QTreeView::indicator { width: 12px; height: 12px; border: 1px solid @muted; background-color: @panel; }
+QTreeView::indicator:checked { border: 1px solid @accent; background-color: @accent; }
 QHeaderView { background-color: @panel2; }
 QHeaderView::section { background-color: @panel2; color: @accent; font-weight: bold; border: none; padding: 6px; }
 QLineEdit:focus { border: 1px solid @accent; }

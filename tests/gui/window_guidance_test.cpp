@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace corvane::testing {
@@ -90,6 +91,16 @@ TEST(WindowGuidance, EnterListsTheTypedFolderAndTheFieldNamesTheListedOne) {
     auto* field = h.find<QLineEdit>("path_entry");
     auto* mark = field->findChild<QAction*>("other_folder_mark");
     ASSERT_NE(mark, nullptr);
+    // Whether the player sees the mark: the button the field shows for it.
+    const auto mark_shown = [&] {
+        for (QToolButton* button : field->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == mark) {
+                return button->isVisible();
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(mark_shown()) << "nothing listed yet";
 
     h.type_game_folder(disk / "first");
     QTest::keyClick(field, Qt::Key_Return);
@@ -97,22 +108,22 @@ TEST(WindowGuidance, EnterListsTheTypedFolderAndTheFieldNamesTheListedOne) {
     EXPECT_EQ(visible_rows(h).size(), 1);
     EXPECT_TRUE(visible_rows(h).value(0).startsWith("From First"));
     EXPECT_TRUE(fs::is_directory(disk / "first/Maps_disabled")) << "adopted: folders made";
-    EXPECT_FALSE(mark->isVisible());
+    EXPECT_FALSE(mark_shown());
 
     h.type_game_folder(disk / "second");
-    EXPECT_TRUE(mark->isVisible()) << "the field names another folder than the list";
+    EXPECT_TRUE(mark_shown()) << "the field names another folder than the list";
     EXPECT_TRUE(field->toolTip().contains(folder_text(disk / "first")))
         << field->toolTip().toStdString();
     QTest::keyClick(field, Qt::Key_Enter);
     EXPECT_TRUE(visible_rows(h).value(0).startsWith("From Second"));
-    EXPECT_FALSE(mark->isVisible());
+    EXPECT_FALSE(mark_shown());
 
     h.type_game_folder(disk / "nowhere");
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_FALSE(h.dialogs.shown.empty());
     EXPECT_EQ(h.dialogs.shown.back().text, "The selected folder does not exist.");
     EXPECT_TRUE(visible_rows(h).value(0).startsWith("From Second"));
-    EXPECT_TRUE(mark->isVisible()) << "still listing the second folder";
+    EXPECT_TRUE(mark_shown()) << "still listing the second folder";
 }
 
 TEST(WindowGuidance, DetailsShowLinksThatOpenThroughThePlatformAndScroll) {

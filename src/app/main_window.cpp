@@ -198,7 +198,7 @@ QWidget* MainWindow::build_toolbar() {
     filter_field_ = new QLineEdit(bar);
     filter_field_->setObjectName(QStringLiteral("filter_field"));
     filter_field_->setPlaceholderText(
-        QStringLiteral("Filter by name, author, type or status (Ctrl+F)"));
+        QStringLiteral("Name, author, type or status (Ctrl+F)"));
     filter_field_->setClearButtonEnabled(true);
     filter_field_->setMinimumWidth(320);
     filter_field_->setAccessibleName(QStringLiteral("Filter mods"));

@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace corvane {
 
@@ -54,6 +55,28 @@ void on_keys(const QKeySequence& keys, QWidget* parent, Qt::ShortcutContext cont
     auto* shortcut = new QShortcut(keys, parent);
     shortcut->setContext(context);
     QObject::connect(shortcut, &QShortcut::activated, parent, action);
+}
+
+// What each button does, for a screen reader to say after the button's text.
+QString button_description(const char* object_name) {
+    static const std::pair<const char*, const char*> kDescriptions[] = {
+        {"browse_button", "Choose the game folder."},
+        {"auto_detect_button", "Find the game folder through Steam."},
+        {"open_folder_button", "Open the game folder in the file manager."},
+        {"refresh_button", "List the mods again."},
+        {"enable_button", "Enable the selected mods."},
+        {"disable_button", "Disable the selected mods."},
+        {"delete_button", "Delete the selected mods permanently, after asking."},
+        {"install_button", "Install mods from archives."},
+        {"create_folders_button", "Create the mod folders the game folder lacks."},
+        {"clean_up_button", "Remove what interrupted work left behind, after asking."},
+    };
+    for (const auto& [name, description] : kDescriptions) {
+        if (std::strcmp(name, object_name) == 0) {
+            return QString::fromLatin1(description);
+        }
+    }
+    return {};
 }
 
 QStringList local_files(const QMimeData* data) {
@@ -197,8 +220,7 @@ QWidget* MainWindow::build_toolbar() {
     layout->addStretch(1);
     filter_field_ = new QLineEdit(bar);
     filter_field_->setObjectName(QStringLiteral("filter_field"));
-    filter_field_->setPlaceholderText(
-        QStringLiteral("Name, author, type or status (Ctrl+F)"));
+    filter_field_->setPlaceholderText(QStringLiteral("Name, author, type or status (Ctrl+F)"));
     filter_field_->setClearButtonEnabled(true);
     filter_field_->setMinimumWidth(320);
     filter_field_->setAccessibleName(QStringLiteral("Filter mods"));
@@ -283,6 +305,7 @@ QPushButton* MainWindow::add_button(QWidget* parent, const QString& text, const 
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(object_name));
     button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleDescription(button_description(object_name));
     if (style) {
         set_style_name(button, style);
     }

@@ -64,6 +64,8 @@ TEST(WindowGuidance, FieldsListAndButtonsHaveAccessibleNames) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
             << button->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty())
+            << button->objectName().toStdString();
     }
 }
 

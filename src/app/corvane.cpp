@@ -58,7 +58,7 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     folder_field_ = new FolderField(window_->path_entry(),
                                     [this](const fs::path& path) { set_game_folder(path, true); });
     installer_->on_installed(
-        [this](const std::vector<fs::path>& mods) { mod_list_->select_after_rebuild(mods); });
+        [this](const std::vector<SelectedMod>& mods) { mod_list_->select_after_rebuild(mods); });
     connect(mod_list_.get(), &ModListPresenter::toggle_requested, this, &Corvane::toggle_mod);
     connect(window_->details(), &ModDetailsPane::link_opened, this, &Corvane::open_link);
     connect(window_, &MainWindow::requested, this, &Corvane::handle);

@@ -15,7 +15,7 @@ struct ModInstaller::Step {
     enum class Result { Installed, Refused, Skipped, Stopped };
     Result result = Result::Installed;
     int installed = 0;
-    std::vector<fs::path> mods; // the folders of the mods installed
+    std::vector<SelectedMod> mods; // the mods installed
 };
 
 ModInstaller::ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
@@ -28,7 +28,7 @@ void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
     int refused = 0;
     int skipped = 0;
     bool stopped = false;
-    std::vector<fs::path> mods;
+    std::vector<SelectedMod> mods;
     for (const QString& path : paths) {
         const Step step = install_one(path_from_text(path), game_dir);
         installed += step.installed;
@@ -102,9 +102,10 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     }
     Step step{Step::Result::Installed, static_cast<int>(done.installed.size()), {}};
     for (const PlannedMod& part : plan.parts) {
-        step.mods.push_back(
+        const fs::path folder =
             join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
-            path_from_utf8(part.name));
+            path_from_utf8(part.name);
+        step.mods.push_back({0, QString::fromStdString(part.name), part.type, true, folder});
     }
     return step;
 }

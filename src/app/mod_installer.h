@@ -3,6 +3,7 @@
 #include "app/list_refresh.h"
 #include "modinstall/install_plan.h"
 #include "modlibrary/mod_locations.h"
+#include "modlibrary/selected_mod.h"
 
 #include <QStringList>
 #include <filesystem>
@@ -25,9 +26,8 @@ public:
 
     // Installs the archives at `paths` into `game_dir`.
     void install(const QStringList& paths, const std::filesystem::path& game_dir);
-    // `installed` hears the folders of the mods just installed, before the list is
-    // rebuilt.
-    void on_installed(std::function<void(const std::vector<std::filesystem::path>&)> installed) {
+    // `installed` hears of the mods just installed, before the list is rebuilt.
+    void on_installed(std::function<void(const std::vector<SelectedMod>&)> installed) {
         installed_ = std::move(installed);
     }
 
@@ -44,7 +44,7 @@ private:
     ProgressRunner& runner_;
     StatusLine& status_;
     ListRefresh relist_;
-    std::function<void(const std::vector<std::filesystem::path>&)> installed_;
+    std::function<void(const std::vector<SelectedMod>&)> installed_;
 };
 
 } // namespace corvane

@@ -93,9 +93,9 @@ std::optional<QString> ModListPresenter::rebuild(const std::filesystem::path& ga
     return std::nullopt;
 }
 
-void ModListPresenter::select_after_rebuild(const std::vector<std::filesystem::path>& folders) {
+void ModListPresenter::select_after_rebuild(const std::vector<SelectedMod>& mods) {
     if (keeper_) {
-        keeper_->choose(folders);
+        keeper_->choose(mods);
     }
 }
 
@@ -139,6 +139,8 @@ void ModListPresenter::show_selection_details() {
 }
 
 void ModListPresenter::show_problems(const std::vector<ModProblem>& problems) {
+    // One worker at a time, so the scans never take every core from the window.
+    summary_scan_->start(library_.listing());
     model_->set_problems(problems);
     show_selection_details();
     emit problems_shown();
@@ -159,10 +161,7 @@ void ModListPresenter::scan_after_paint() {
     }
 }
 
-void ModListPresenter::start_scans() {
-    problem_scan_->start(library_.listing());
-    summary_scan_->start(library_.listing());
-}
+void ModListPresenter::start_scans() { problem_scan_->start(library_.listing()); }
 
 bool ModListPresenter::eventFilter(QObject* watched, QEvent* event) {
     if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {

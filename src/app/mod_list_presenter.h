@@ -56,8 +56,8 @@ public:
     // why a mod folder could not be listed (the counters then stay as they were).
     std::optional<QString> rebuild(const std::filesystem::path& game_dir);
 
-    // Selects the mods at `folders` once the list is next rebuilt.
-    void select_after_rebuild(const std::vector<std::filesystem::path>& folders);
+    // Selects `mods` once the list is next rebuilt.
+    void select_after_rebuild(const std::vector<SelectedMod>& mods);
 
     // The selected rows, top to bottom as the list shows them.
     std::vector<SelectedMod> selected_mods() const;

@@ -3,27 +3,24 @@
 #include <QAbstractProxyModel>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace corvane {
 
 SelectionKeeper::SelectionKeeper(QTreeView* tree, const QAbstractProxyModel* proxy)
     : tree_(tree), proxy_(proxy) {}
 
-SelectionKeeper::Mod SelectionKeeper::mod_at(const ModListing& listing, std::size_t id) const {
-    const ModRow& row = listing.row(id);
-    // Keyed as it will be after a move: the other state, the same type and name.
-    return {listing.path(id),
-            std::tuple{row.type, !row.enabled, std::filesystem::path(listing.name(id))}};
-}
-
-void SelectionKeeper::choose(const std::vector<std::filesystem::path>& folders) {
-    selected_.clear();
-    for (const std::filesystem::path& folder : folders) {
-        selected_.push_back({folder, std::nullopt});
+void SelectionKeeper::choose(const std::vector<SelectedMod>& mods) {
+    noted_.clear();
+    for (const SelectedMod& mod : mods) {
+        noted_.push_back({mod.type, mod.enabled, mod.path.filename().native()});
     }
-    current_.reset();
-    if (!selected_.empty()) {
-        current_ = selected_.front();
+    // The first of them is current.
+    has_current_ = !noted_.empty();
+    if (has_current_) {
+        noted_.push_back(noted_.front());
     }
     chosen_ = true;
 }
@@ -32,74 +29,89 @@ void SelectionKeeper::remember(const ModListing& listing) {
     if (chosen_) {
         return;
     }
-    selected_.clear();
-    current_.reset();
-    const auto source_row = [&](const QModelIndex& index) -> std::optional<std::size_t> {
+    noted_.clear();
+    const auto note = [&](const QModelIndex& index) {
         const QModelIndex source = proxy_->mapToSource(index);
         if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listing.size()) {
-            return std::nullopt;
+            return false;
         }
-        return static_cast<std::size_t>(source.row());
+        const auto id = static_cast<std::size_t>(source.row());
+        noted_.push_back({listing.row(id).type, listing.row(id).enabled,
+                          fileops::NativeString(listing.name(id))});
+        return true;
     };
     for (const QModelIndex& index : tree_->selectionModel()->selectedRows()) {
-        if (const auto id = source_row(index)) {
-            selected_.push_back(mod_at(listing, *id));
-        }
+        note(index);
     }
-    if (const auto id = source_row(tree_->selectionModel()->currentIndex())) {
-        current_ = mod_at(listing, *id);
-    }
+    has_current_ = note(tree_->selectionModel()->currentIndex());
 }
 
-std::optional<std::size_t> SelectionKeeper::find(const Mod& mod) const {
-    if (const auto at = by_path_.find(mod.path); at != by_path_.end()) {
-        return at->second;
+std::vector<int> SelectionKeeper::find_rows(const ModListing& listing) const {
+    // Every row whose name is noted, by type, state and name; a refresh of tens of
+    // thousands of mods costs one name comparison each.
+    using Key = std::tuple<ModType, bool, fileops::NativeString>;
+    std::map<fileops::NativeString, int, std::less<>> names;
+    for (const Mod& mod : noted_) {
+        names.emplace(mod.name, 0);
     }
-    if (!mod.moved) {
-        return std::nullopt;
+    std::map<Key, int> rows;
+    for (std::size_t id = 0; id < listing.size(); ++id) {
+        const auto name = names.find(listing.name(id));
+        if (name != names.end()) {
+            rows.emplace(Key{listing.row(id).type, listing.row(id).enabled, name->first},
+                         static_cast<int>(id));
+        }
     }
-    if (const auto at = by_name_.find(*mod.moved); at != by_name_.end()) {
-        return at->second;
+    std::vector<int> found;
+    for (const Mod& mod : noted_) {
+        auto at = rows.find(Key{mod.type, mod.enabled, mod.name});
+        if (at == rows.end()) {
+            at = rows.find(Key{mod.type, !mod.enabled, mod.name});
+        }
+        found.push_back(at == rows.end() ? -1 : at->second);
     }
-    return std::nullopt;
+    return found;
 }
 
 void SelectionKeeper::restore(const ModListing& listing) {
     chosen_ = false;
-    if (selected_.empty() && !current_) {
+    if (noted_.empty()) {
         return;
     }
-    for (std::size_t id = 0; id < listing.size(); ++id) {
-        const ModRow& row = listing.row(id);
-        by_path_.emplace(listing.path(id), id);
-        by_name_.emplace(std::tuple{row.type, row.enabled, std::filesystem::path(listing.name(id))},
-                         id);
-    }
+    const std::vector<int> found = find_rows(listing);
     const QAbstractItemModel* source = proxy_->sourceModel();
-    const auto shown = [&](std::size_t id) {
-        return proxy_->mapFromSource(source->index(int(id), 0));
+    const auto shown = [&](int id) {
+        return id < 0 ? QModelIndex() : proxy_->mapFromSource(source->index(id, 0));
     };
-    QItemSelection selection;
-    for (const Mod& mod : selected_) {
-        if (const auto id = find(mod)) {
-            const QModelIndex index = shown(*id);
-            if (index.isValid()) {
-                selection.select(index, index);
-            }
+    const std::size_t selected = noted_.size() - (has_current_ ? 1 : 0);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < selected; ++i) {
+        if (const QModelIndex index = shown(found[i]); index.isValid()) {
+            rows.push_back(index.row());
         }
     }
+    // Runs of neighbouring rows as one range each: a selection of a thousand single
+    // rows is slow to make and to ask.
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] <= rows[last] + 1) {
+            ++last;
+        }
+        selection.select(proxy_->index(rows[first], 0), proxy_->index(rows[last], 0));
+        first = last + 1;
+    }
     QItemSelectionModel* model = tree_->selectionModel();
-    if (current_) {
-        if (const auto id = find(*current_); id && shown(*id).isValid()) {
-            model->setCurrentIndex(shown(*id), QItemSelectionModel::NoUpdate);
-            tree_->scrollTo(shown(*id));
+    if (has_current_) {
+        if (const QModelIndex current = shown(found.back()); current.isValid()) {
+            model->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            tree_->scrollTo(current);
         }
     }
     model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    selected_.clear();
-    current_.reset();
-    by_path_.clear();
-    by_name_.clear();
+    noted_.clear();
+    has_current_ = false;
 }
 
 } // namespace corvane

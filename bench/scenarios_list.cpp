@@ -95,14 +95,11 @@ void wait_for_marks(corvane::Corvane& corvane) {
     }
 }
 
-// Refresh until every mark is on the list, 1,000 BLT mods each with a small mod.txt,
-// against reading each mod.txt in a plain loop.
-Row marks_scenario(Window& window, const fs::path& work) {
-    std::fprintf(stderr, "marks of 1000 mods\n");
-    const fs::path game = fresh_folder(work, "marks");
+// `count` BLT mods in `game`, each with a small mod.txt; returns the mod.txt paths.
+std::vector<fs::path> make_defined_mods(const fs::path& game, int count) {
     make_mods(game, 0);
     std::vector<fs::path> definitions;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const fs::path mod = game / "mods" / ("Mod " + std::to_string(i));
         fs::create_directory(mod);
         definitions.push_back(mod / "mod.txt");
@@ -110,6 +107,29 @@ Row marks_scenario(Window& window, const fs::path& work) {
             << R"({ "name": "Mod )" << i
             << R"(", "version": "1.0", "author": "Bench", "hooks": [ { "hook_id": "lib/x", "script_path": "x.lua" } ] })";
     }
+    return definitions;
+}
+
+// Opens and reads each of `definitions` whole, as a plain loop would.
+void read_each(const std::vector<fs::path>& definitions) {
+    std::size_t bytes = 0;
+    std::string text;
+    for (const fs::path& definition : definitions) {
+        std::ifstream in(definition, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes += text.size();
+    }
+    if (bytes == 0) {
+        std::abort();
+    }
+}
+
+// Refresh until every mark is on the list, 1,000 BLT mods each with a small mod.txt,
+// against reading each mod.txt in a plain loop.
+Row marks_scenario(Window& window, const fs::path& work) {
+    std::fprintf(stderr, "marks of 1000 mods\n");
+    const fs::path game = fresh_folder(work, "marks");
+    const std::vector<fs::path> definitions = make_defined_mods(game, 1000);
     window.use(game);
     wait_for_marks(*window.corvane);
     const double ours = median_seconds(
@@ -120,19 +140,7 @@ Row marks_scenario(Window& window, const fs::path& work) {
             window.show_list();
         });
     const double reference = median_seconds(
-        15, [] {},
-        [&] {
-            std::size_t bytes = 0;
-            std::string text;
-            for (const fs::path& definition : definitions) {
-                std::ifstream in(definition, std::ios::binary);
-                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                bytes += text.size();
-            }
-            if (bytes == 0) {
-                std::abort();
-            }
-        });
+        15, [] {}, [&] { read_each(definitions); });
     fs::remove_all(game);
     return {QStringLiteral("refresh until all marks shown, 1,000 mods with mod.txt"),
             ours,
@@ -140,6 +148,40 @@ Row marks_scenario(Window& window, const fs::path& work) {
             QStringLiteral("open + read each mod.txt"),
             QStringLiteral("s"),
             QStringLiteral("-")};
+}
+
+// Refresh until the Author column of the last row is filled, 2,000 BLT mods with a
+// small mod.txt each, against reading each mod.txt in a plain loop.
+Row summaries_scenario(Window& window, const fs::path& work) {
+    std::fprintf(stderr, "version and author of 2000 mods\n");
+    const fs::path game = fresh_folder(work, "summaries");
+    const std::vector<fs::path> definitions = make_defined_mods(game, 2000);
+    window.use(game);
+    const QAbstractItemModel* list =
+        window.root.findChild<QTreeView*>(QStringLiteral("tree"))->model();
+    const auto wait_for_authors = [&] {
+        const QModelIndex last = list->index(list->rowCount() - 1, 5);
+        while (list->data(last).toString().isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    };
+    wait_for_authors();
+    const double ours = median_seconds(
+        15, [] {},
+        [&] {
+            window.corvane->refresh_mods();
+            wait_for_authors();
+            window.show_list();
+        });
+    const double reference = median_seconds(
+        15, [] {}, [&] { read_each(definitions); });
+    fs::remove_all(game);
+    return {QStringLiteral("refresh until Version and Author shown, 2,000 mods"),
+            ours,
+            reference,
+            QStringLiteral("open + read each mod.txt"),
+            QStringLiteral("s"),
+            QStringLiteral("<= 2x")};
 }
 
 } // namespace
@@ -168,6 +210,7 @@ std::vector<Row> list_scenarios(const fs::path& work) {
     }
 
     rows.push_back(marks_scenario(window, work));
+    rows.push_back(summaries_scenario(window, work));
 
     std::fprintf(stderr, "enable 1000 selected mods\n");
     const fs::path game = fresh_folder(work, "enable");

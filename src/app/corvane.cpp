@@ -1,8 +1,10 @@
 #include "app/corvane.h"
 
+#include "app/folder_field.h"
 #include "app/game_folder_controller.h"
 #include "app/main_window.h"
 #include "app/mod_actions.h"
+#include "app/mod_details_pane.h"
 #include "app/mod_installer.h"
 #include "app/mod_list_presenter.h"
 #include "app/mod_set_actions.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 
 namespace corvane {
@@ -26,7 +29,7 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     : root_(root_window), game_path_(QString()), status_text_(QStringLiteral("Ready")),
       enabled_count_(QStringLiteral("0")), disabled_count_(QStringLiteral("0")),
       total_count_(QStringLiteral("0")), colors_(dark_palette()), game_folder_service_(platform),
-      dialogs_(dialogs) {
+      dialogs_(dialogs), platform_(platform) {
     root_->setWindowTitle(QStringLiteral("Corvane"));
     root_->resize(1400, 1050);
     root_->setMinimumSize(1000, 700);
@@ -55,6 +58,12 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
                                                           library_, dialogs_, *status_, relist,
                                                           [this] { return work_->notice(); });
 
+    folder_field_ = new FolderField(window_->path_entry(),
+                                    [this](const fs::path& path) { set_game_folder(path, true); });
+    installer_->on_installed(
+        [this](const std::vector<SelectedMod>& mods) { mod_list_->select_after_rebuild(mods); });
+    connect(mod_list_.get(), &ModListPresenter::toggle_requested, this, &Corvane::toggle_mod);
+    connect(window_->details(), &ModDetailsPane::link_opened, this, &Corvane::open_link);
     connect(window_, &MainWindow::requested, this, &Corvane::handle);
     connect(window_, &MainWindow::files_dropped, this, &Corvane::take_dropped);
 }
@@ -120,6 +129,7 @@ void Corvane::handle(WindowRequest request) {
 std::optional<QString> Corvane::rebuild_mod_list() {
     mod_list_->clear();
     const auto game_dir = get_game_dir();
+    folder_field_->listed(game_dir);
     if (!game_dir) {
         return std::nullopt; // the box has told the user; the list simply stays empty
     }
@@ -185,11 +195,22 @@ void Corvane::install_archives(const QStringList& paths) {
     }
     if (const auto game_dir = get_game_dir()) {
         installer_->install(paths, *game_dir);
-        mod_list_->select_enabled(installer_->installed());
     }
 }
 
 void Corvane::toggle_selected() { move_selected_mods(mod_list_->all_selected_disabled()); }
+
+void Corvane::toggle_mod(const SelectedMod& mod) {
+    if (const auto game_dir = get_game_dir()) {
+        mod_actions_->move({mod}, *game_dir, !mod.enabled);
+    }
+}
+
+void Corvane::open_link(const QUrl& url) {
+    if (const auto failure = platform_.open_link(url.toString())) {
+        dialogs_.error(QStringLiteral("Error"), *failure);
+    }
+}
 
 void Corvane::clean_up_work() { work_->clean_up(); }
 

@@ -14,10 +14,12 @@
 #include <optional>
 #include <vector>
 
+class QUrl;
 class QWidget;
 
 namespace corvane {
 
+class FolderField;
 class GameFolderController;
 class MainWindow;
 class ModActions;
@@ -64,6 +66,9 @@ public:
     // Enter and double-click: enables the selection when every selected mod is
     // disabled, and otherwise disables it, as the matching button does.
     void toggle_selected();
+    // A row's checkbox: enables `mod` when it is disabled, and disables it otherwise,
+    // as the matching button does.
+    void toggle_mod(const SelectedMod& mod);
     // Removes what interrupted work left behind, after asking.
     void clean_up_work();
     void open_selected_mod_folder();
@@ -107,6 +112,7 @@ private:
     std::optional<QString> rebuild_mod_list();
     void handle(WindowRequest request);
     void fit_to_screen();
+    void open_link(const QUrl& url);
 
     QWidget* root_;
     ObservableText game_path_;
@@ -118,6 +124,7 @@ private:
     ModLibrary library_;
     GameFolderService game_folder_service_;
     Dialogs& dialogs_;
+    Platform& platform_;
     std::unique_ptr<ModListPresenter> mod_list_;
     MainWindow* window_;
     std::unique_ptr<StatusLine> status_;
@@ -127,6 +134,7 @@ private:
     std::unique_ptr<ModInstaller> installer_;
     std::unique_ptr<ModSetActions> sets_;
     std::unique_ptr<GameFolderController> game_folder_;
+    FolderField* folder_field_ = nullptr;
 };
 
 } // namespace corvane

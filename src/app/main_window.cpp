@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/empty_list_hint.h"
+#include "app/list_columns.h"
 #include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
 #include "app/observable_text.h"
@@ -16,16 +18,19 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace corvane {
 
 namespace {
 
-// Room for a mod's name, its mark's explanation and a few lines of its details.
-constexpr int kDetailsHeight = 130;
+// Room for a mod's name and a few lines of its details; the splitter gives the rest
+// of the height to the list, and the player can drag or collapse the pane.
+constexpr int kDetailsHeight = 96;
 
 QLabel* add_label(QWidget* parent, QBoxLayout* layout, const QString& text, const char* style,
                   const char* object_name) {
@@ -52,6 +57,29 @@ void on_keys(const QKeySequence& keys, QWidget* parent, Qt::ShortcutContext cont
     QObject::connect(shortcut, &QShortcut::activated, parent, action);
 }
 
+// What each button does, for a screen reader to say after the button's text.
+QString button_description(const char* object_name) {
+    static const std::pair<const char*, const char*> kDescriptions[] = {
+        {"browse_button", "Choose the game folder."},
+        {"auto_detect_button", "Find the game folder through Steam."},
+        {"open_folder_button", "Open the game folder in the file manager."},
+        {"refresh_button", "List the mods again."},
+        {"enable_button", "Enable the selected mods."},
+        {"disable_button", "Disable the selected mods."},
+        {"delete_button", "Delete the selected mods permanently, after asking."},
+        {"install_button", "Install mods from archives."},
+        {"create_folders_button", "Create the mod folders the game folder lacks."},
+        {"clean_up_button", "Remove what interrupted work left behind, after asking."},
+        {"sets_button", "Save, apply or share which mods are enabled."},
+    };
+    for (const auto& [name, description] : kDescriptions) {
+        if (std::strcmp(name, object_name) == 0) {
+            return QString::fromLatin1(description);
+        }
+    }
+    return {};
+}
+
 QStringList local_files(const QMimeData* data) {
     QStringList paths;
     for (const QUrl& url : data->urls()) {
@@ -72,58 +100,62 @@ MainWindow::MainWindow(QWidget* root, const Palette& colors, const WindowTexts& 
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(this);
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(24, 24, 24, 24);
+    main->setContentsMargins(16, 12, 16, 10);
     main->setSpacing(0);
-    main->addWidget(build_header());
+    main->addWidget(build_header(texts));
+    main->addSpacing(8);
     main->addWidget(build_folder_card(colors, texts.game_path));
-    main->addSpacing(16);
-    main->addWidget(build_counter_row(texts));
-    main->addSpacing(16);
+    main->addSpacing(10);
     main->addWidget(build_toolbar());
-    main->addSpacing(12);
-    main->addWidget(build_mod_list(list_model), 1);
-    main->addSpacing(12);
-    details_ = new ModDetailsPane(this);
-    details_->setFixedHeight(kDetailsHeight);
-    main->addWidget(details_);
-    main->addSpacing(12);
+    main->addSpacing(10);
+    main->addWidget(build_list_area(list_model), 1);
+    main->addSpacing(8);
     main->addWidget(build_status_bar(texts.status));
     add_list_gestures();
     root_->setAcceptDrops(true);
     root_->installEventFilter(this);
 }
 
-QWidget* MainWindow::build_header() {
+// One line: the title with the subtitle beside it, and the counters at the right, so
+// the height goes to the list.
+QWidget* MainWindow::build_header(const WindowTexts& texts) {
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
-    auto* layout = new QVBoxLayout(header);
+    auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(16);
     add_label(header, layout, QStringLiteral("Corvane"), "Title", "title_label");
-    layout->addSpacing(4);
-    add_label(header, layout, QStringLiteral("Enable, disable, delete and organize PAYDAY 2 mods."),
-              "Subtitle", "subtitle_label");
-    layout->addSpacing(20);
+    QLabel* subtitle = add_label(
+        header, layout, QStringLiteral("Enable, disable, delete and organize PAYDAY 2 mods."),
+        "Subtitle", "subtitle_label");
+    layout->setAlignment(subtitle, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addStretch(1);
+    layout->addWidget(build_counter_row(texts));
     return header;
 }
 
 QWidget* MainWindow::build_folder_card(const Palette& colors, ObservableText& game_path) {
     QFrame* card = make_card(this, "folder_card");
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(0);
-    QLabel* caption =
-        add_label(card, layout, QStringLiteral("PAYDAY 2 Folder"), nullptr, "folder_caption");
-    caption->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors.at("panel")));
-    layout->addSpacing(8);
 
+    // The caption leads the row rather than standing above it: one line less.
     QFrame* row = make_card(card, "folder_row");
     auto* row_layout = new QHBoxLayout(row);
     row_layout->setContentsMargins(0, 0, 0, 0);
     row_layout->setSpacing(10);
+    QLabel* caption =
+        add_label(row, row_layout, QStringLiteral("PAYDAY 2 Folder"), nullptr, "folder_caption");
+    caption->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors.at("panel")));
     auto* path_entry = new QLineEdit(row);
     path_entry->setObjectName(QStringLiteral("path_entry"));
+    path_entry->setAccessibleName(QStringLiteral("PAYDAY 2 Folder"));
+    path_entry->setAccessibleDescription(QStringLiteral(
+        "The game folder whose mods are listed. Press Enter to list a typed folder."));
+    caption->setBuddy(path_entry);
     game_path.bind(path_entry);
+    path_entry_ = path_entry;
     row_layout->addWidget(path_entry, 1);
     add_button(row, QStringLiteral("Browse"), "browse_button", WindowRequest::Browse);
     add_button(row, QStringLiteral("Auto Detect"), "auto_detect_button", WindowRequest::AutoDetect);
@@ -145,16 +177,12 @@ QWidget* MainWindow::build_counter_row(const WindowTexts& texts) {
         int left;
         int right;
     };
-    const Counter counters[] = {{"Enabled", texts.enabled_count, 0, 8},
-                                {"Disabled", texts.disabled_count, 8, 8},
-                                {"Total Mods", texts.total_count, 8, 0}};
+    const Counter counters[] = {{"Enabled", texts.enabled_count, 0, 4},
+                                {"Disabled", texts.disabled_count, 4, 4},
+                                {"Total Mods", texts.total_count, 4, 0}};
     for (const Counter& counter : counters) {
-        // Equal stretch on expanding cards: each keeps its natural width and gets the
-        // same share of what is left over.
         layout->addSpacing(counter.left);
-        QFrame* card = create_stat_card(row, QString::fromLatin1(counter.title), counter.value);
-        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        layout->addWidget(card);
+        layout->addWidget(create_stat_card(row, QString::fromLatin1(counter.title), counter.value));
         layout->addSpacing(counter.right);
     }
     return row;
@@ -164,12 +192,17 @@ QFrame* MainWindow::create_stat_card(QWidget* parent, const QString& title,
                                      ObservableText& value_var) {
     QFrame* card = make_card(parent, "stat_card");
     card->setObjectName(QStringLiteral("stat_card_") + title);
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(0);
+    // A chip: the count and its name side by side, on the baseline of the title.
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(12, 6, 12, 6);
+    layout->setSpacing(6);
     QLabel* value = add_label(card, layout, QString(), "Stat", "stat_value");
+    value->setProperty("compact", true);
     value_var.bind(value);
-    add_label(card, layout, title, "StatName", "stat_name");
+    QLabel* name = add_label(card, layout, title, "StatName", "stat_name");
+    layout->setAlignment(value, Qt::AlignVCenter);
+    layout->setAlignment(name, Qt::AlignVCenter);
+    value->setAccessibleName(title);
     return card;
 }
 
@@ -188,9 +221,12 @@ QWidget* MainWindow::build_toolbar() {
     layout->addStretch(1);
     filter_field_ = new QLineEdit(bar);
     filter_field_->setObjectName(QStringLiteral("filter_field"));
-    filter_field_->setPlaceholderText(QStringLiteral("Filter by name, type or status (Ctrl+F)"));
+    filter_field_->setPlaceholderText(QStringLiteral("Name, author, type or status (Ctrl+F)"));
     filter_field_->setClearButtonEnabled(true);
     filter_field_->setMinimumWidth(320);
+    filter_field_->setAccessibleName(QStringLiteral("Filter mods"));
+    filter_field_->setAccessibleDescription(QStringLiteral(
+        "Shows only the mods whose name, type, status, author or description contain this text."));
     layout->addWidget(filter_field_);
     add_button(bar, QStringLiteral("Install Mod..."), "install_button", WindowRequest::Install);
     add_sets_button(bar);
@@ -203,6 +239,8 @@ QWidget* MainWindow::build_toolbar() {
 void MainWindow::add_sets_button(QWidget* bar) {
     auto* button = new QPushButton(QStringLiteral("Sets \u25BE"), bar);
     button->setObjectName(QStringLiteral("sets_button"));
+    button->setAccessibleName(QStringLiteral("Sets"));
+    button->setAccessibleDescription(button_description("sets_button"));
     // The arrow is in the text: the style's own indicator sits on the button's padding.
     button->setStyleSheet(QStringLiteral("QPushButton::menu-indicator { image: none; width: 0; }"));
     button->setCursor(Qt::PointingHandCursor);
@@ -234,10 +272,11 @@ QTreeView* MainWindow::build_mod_list(QAbstractItemModel* list_model) {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    const int widths[ModListModel::ColumnCount] = {300, 220, 120, 700};
-    for (int column = 0; column < ModListModel::ColumnCount; ++column) {
-        tree_->setColumnWidth(column, widths[column]);
-    }
+    tree_->setAccessibleName(QStringLiteral("Mods"));
+    tree_->setAccessibleDescription(QStringLiteral(
+        "The mods of the game folder. Space or the checkbox enables or disables a mod."));
+    new ListColumns(tree_);
+    new EmptyListHint(tree_);
     QHeaderView* header = tree_->header();
     header->setStretchLastSection(true);
     header->setSectionsMovable(false);
@@ -247,6 +286,23 @@ QTreeView* MainWindow::build_mod_list(QAbstractItemModel* list_model) {
     header->setSortIndicator(-1, Qt::AscendingOrder);
     tree_->setSortingEnabled(true);
     return tree_;
+}
+
+QSplitter* MainWindow::build_list_area(QAbstractItemModel* list_model) {
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("list_splitter"));
+    splitter->setChildrenCollapsible(true);
+    splitter->setHandleWidth(8);
+    splitter->addWidget(build_mod_list(list_model));
+    details_ = new ModDetailsPane(splitter);
+    details_->setMinimumHeight(48);
+    splitter->addWidget(details_);
+    splitter->setCollapsible(0, false);
+    // New height goes to the list; the pane keeps what the player gave it.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({1000, kDetailsHeight});
+    return splitter;
 }
 
 QWidget* MainWindow::build_status_bar(ObservableText& status) {
@@ -275,6 +331,7 @@ QPushButton* MainWindow::add_button(QWidget* parent, const QString& text, const 
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(object_name));
     button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleDescription(button_description(object_name));
     if (style) {
         set_style_name(button, style);
     }
@@ -291,7 +348,7 @@ void MainWindow::add_list_gestures() {
         return [this, request] { emit requested(request); };
     };
     on_keys(QKeySequence::Delete, tree_, Qt::WidgetShortcut, ask(WindowRequest::Delete));
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         on_keys(QKeySequence(key), tree_, Qt::WidgetShortcut, ask(WindowRequest::Toggle));
     }
     connect(tree_, &QTreeView::doubleClicked, this, ask(WindowRequest::Toggle));

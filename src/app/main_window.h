@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTreeView;
 
 namespace corvane {
@@ -58,6 +59,7 @@ public:
                QAbstractItemModel* list_model);
 
     QTreeView* tree() const { return tree_; }
+    QLineEdit* path_entry() const { return path_entry_; }
     QLineEdit* filter_field() const { return filter_field_; }
     ModDetailsPane* details() const { return details_; }
     QLabel* status_label() const { return status_label_; }
@@ -73,13 +75,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* build_header();
+    QWidget* build_header(const WindowTexts& texts);
     QWidget* build_folder_card(const Palette& colors, ObservableText& game_path);
     QWidget* build_counter_row(const WindowTexts& texts);
     QFrame* create_stat_card(QWidget* parent, const QString& title, ObservableText& value_var);
     QWidget* build_toolbar();
     void add_sets_button(QWidget* bar);
     QTreeView* build_mod_list(QAbstractItemModel* list_model);
+    QSplitter* build_list_area(QAbstractItemModel* list_model);
     QWidget* build_status_bar(ObservableText& status);
     void add_list_gestures();
     void show_list_menu(const QPoint& position);
@@ -89,6 +92,7 @@ private:
 
     QWidget* root_;
     QTreeView* tree_ = nullptr;
+    QLineEdit* path_entry_ = nullptr;
     QLineEdit* filter_field_ = nullptr;
     ModDetailsPane* details_ = nullptr;
     QLabel* status_label_ = nullptr;

@@ -4,7 +4,10 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QStringList>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -69,6 +72,27 @@ QStringList size_lines(const FolderSize& size) {
 
 } // namespace
 
+QString linked_text(const QString& text) {
+    // A web address, or a mail address, stopping before punctuation that ends a
+    // sentence or closes a bracket.
+    static const QRegularExpression address(
+        QStringLiteral(R"((https?://[^\s<>"]*[^\s<>".,;:!?)\]])|([\w.+-]+@[\w-]+(\.[\w-]+)+))"));
+    QString html;
+    qsizetype from = 0;
+    for (auto match = address.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        html += text.mid(from, found.capturedStart() - from).toHtmlEscaped();
+        const QString shown = found.captured();
+        const QString target =
+            found.capturedLength(1) > 0 ? shown : QStringLiteral("mailto:") + shown;
+        html += QStringLiteral("<a href=\"%1\">%2</a>")
+                    .arg(target.toHtmlEscaped(), shown.toHtmlEscaped());
+        from = found.capturedEnd();
+    }
+    html += text.mid(from).toHtmlEscaped();
+    return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 QString details_text(const ModDetails& details) {
     if (details.definition) {
         return definition_lines(*details.definition).join(QLatin1Char('\n'));
@@ -85,19 +109,37 @@ ModDetailsPane::ModDetailsPane(QWidget* parent, DetailsReader reader)
     connect(&watcher_, &QFutureWatcherBase::finished, this, &ModDetailsPane::show_details);
     setObjectName(QStringLiteral("details_pane"));
     set_style_name(this, "Card");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("details_scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    set_style_name(scroll, "Card");
+    auto* content = new QFrame(scroll);
+    set_style_name(content, "Card");
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 10, 16, 10);
     layout->setSpacing(6);
     title_->setObjectName(QStringLiteral("details_title"));
     set_style_name(title_, "DetailsTitle");
     body_->setObjectName(QStringLiteral("details_body"));
     set_style_name(body_, "DetailsBody");
     for (QLabel* label : {title_, body_}) {
-        label->setTextFormat(Qt::PlainText);
+        label->setParent(content);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(label);
     }
+    title_->setTextFormat(Qt::PlainText);
+    body_->setTextFormat(Qt::RichText);
+    body_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    body_->setOpenExternalLinks(false);
+    connect(body_, &QLabel::linkActivated, this,
+            [this](const QString& link) { emit link_opened(QUrl(link)); });
     layout->addStretch(1);
     show_count(0);
 }
@@ -107,7 +149,7 @@ ModDetailsPane::~ModDetailsPane() { watcher_.waitForFinished(); }
 void ModDetailsPane::show_mod(const QString& name, const std::filesystem::path& path, bool blt,
                               const QString& problem) {
     title_->setText(name);
-    body_->setText(problem);
+    set_body(problem);
     problem_ = problem;
     reading_ = true;
     // A new future replaces the one under way, whose details are never shown.
@@ -124,18 +166,23 @@ void ModDetailsPane::show_details() {
     if (!problem_.isEmpty()) {
         text = problem_ + QLatin1Char('\n') + text;
     }
-    body_->setText(text);
+    set_body(text);
 }
 
 void ModDetailsPane::show_count(int selected) {
     reading_ = false;
     title_->setText(selected == 0 ? QStringLiteral("No mod selected")
                                   : QStringLiteral("%1 mods selected").arg(selected));
-    body_->setText(QStringLiteral("Select one mod to see what it is."));
+    set_body(QStringLiteral("Select one mod to see what it is."));
 }
 
 QString ModDetailsPane::title() const { return title_->text(); }
 
-QString ModDetailsPane::body() const { return body_->text(); }
+QString ModDetailsPane::body() const { return body_text_; }
+
+void ModDetailsPane::set_body(const QString& text) {
+    body_text_ = text;
+    body_->setText(linked_text(text));
+}
 
 } // namespace corvane

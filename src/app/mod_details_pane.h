@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QUrl;
 
 namespace corvane {
 
@@ -18,6 +19,8 @@ using DetailsReader = std::function<ModDetails(const std::filesystem::path&, boo
 // main.xml says, or else the size of its folder, and what its mark means. It reads
 // the mod's files only when asked to show it, and on a worker thread, since a map
 // without main.xml is measured whole and arrowing through the list must not wait.
+// The text wraps, scrolls when it is longer than the pane, and shows web and mail
+// addresses as links.
 class ModDetailsPane : public QFrame {
     Q_OBJECT
 
@@ -35,13 +38,20 @@ public:
     bool reading() const { return reading_; }
 
     QString title() const;
+    // The text shown below the title, without its links' markup.
     QString body() const;
+
+signals:
+    // A link in the text was clicked.
+    void link_opened(const QUrl& url);
 
 private:
     void show_details();
+    void set_body(const QString& text);
 
     QLabel* title_;
     QLabel* body_;
+    QString body_text_;
     DetailsReader reader_;
     QFutureWatcher<ModDetails> watcher_;
     QString problem_;
@@ -50,5 +60,7 @@ private:
 
 // The lines the pane shows for `details`.
 QString details_text(const ModDetails& details);
+// `text` as rich text, with its web and mail addresses as links.
+QString linked_text(const QString& text);
 
 } // namespace corvane

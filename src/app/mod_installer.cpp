@@ -15,6 +15,7 @@ struct ModInstaller::Step {
     enum class Result { Installed, Refused, Skipped, Stopped };
     Result result = Result::Installed;
     int installed = 0;
+    std::vector<SelectedMod> mods; // the mods installed
 };
 
 ModInstaller::ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
@@ -38,21 +39,26 @@ QString some_names(const QStringList& names) {
 } // namespace
 
 void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
-    installed_.clear();
+    placed_.clear();
     left_out_.clear();
     int installed = 0;
     int refused = 0;
     int skipped = 0;
     bool stopped = false;
+    std::vector<SelectedMod> mods;
     for (const QString& path : paths) {
         const Step step = install_one(path_from_text(path), game_dir);
         installed += step.installed;
+        mods.insert(mods.end(), step.mods.begin(), step.mods.end());
         refused += step.result == Step::Result::Refused ? 1 : 0;
         skipped += step.result == Step::Result::Skipped ? 1 : 0;
         if (step.result == Step::Result::Stopped) {
             stopped = true; // the archives after it are not touched
             break;
         }
+    }
+    if (installed_) {
+        installed_(mods);
     }
     if (const auto failure = relist_()) {
         show_listing_failure(dialogs_, *failure);
@@ -76,7 +82,7 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     const auto refuse = [&](const QString& why) {
         dialogs_.error(QStringLiteral("Error"),
                        QStringLiteral("Could not install %1:\n\n%2").arg(file, why));
-        return Step{Step::Result::Refused, 0};
+        return Step{Step::Result::Refused, 0, {}};
     };
     std::variant<ArchiveContents, QString> contents;
     std::variant<InstallPlan, PlanRefusal> planned;
@@ -94,7 +100,7 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
         }
     });
     if (stopped) {
-        return {Step::Result::Stopped, 0};
+        return {Step::Result::Stopped, 0, {}};
     }
     if (const auto* failure = std::get_if<QString>(&contents)) {
         return refuse(*failure);
@@ -108,25 +114,31 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     }
     InstallPlan& plan = std::get<InstallPlan>(planned);
     if (!plan.choices.empty() && !ask_install_type(plan)) {
-        return {Step::Result::Skipped, 0};
+        return {Step::Result::Skipped, 0, {}};
     }
     ArchiveInstall done;
     runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
         done = install_archive(archive, read, plan, game_dir, locations_, &progress);
     });
     if (done.stopped) {
-        return {Step::Result::Stopped, 0};
+        return {Step::Result::Stopped, 0, {}};
     }
     if (done.failure) {
         return refuse(*done.failure);
     }
+    Step step{Step::Result::Installed, static_cast<int>(done.installed.size()), {}};
     for (const PlannedMod& part : plan.parts) {
-        installed_.emplace_back(part.type, QString::fromStdString(part.name));
+        const QString name = QString::fromStdString(part.name);
+        placed_.emplace_back(part.type, name);
+        const fs::path folder =
+            join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
+            path_from_utf8(part.name);
+        step.mods.push_back({0, name, part.type, true, folder});
     }
     for (const std::string& name : plan.left_out) {
         left_out_ << QString::fromStdString(name);
     }
-    return {Step::Result::Installed, static_cast<int>(done.installed.size())};
+    return step;
 }
 
 bool ModInstaller::ask_install_type(InstallPlan& plan) {
@@ -161,7 +173,7 @@ namespace corvane {
 
 QString ModInstaller::placement_text() const {
     QStringList places;
-    for (const Installed& mod : installed_) {
+    for (const Installed& mod : placed_) {
         places << QStringLiteral("%1 in %2")
                       .arg(mod.second, location_of(locations_, mod.first).enabled_folder);
     }

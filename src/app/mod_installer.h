@@ -3,9 +3,11 @@
 #include "app/list_refresh.h"
 #include "modinstall/install_plan.h"
 #include "modlibrary/mod_locations.h"
+#include "modlibrary/selected_mod.h"
 
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,8 +30,10 @@ public:
 
     // Installs the archives at `paths` into `game_dir`.
     void install(const QStringList& paths, const std::filesystem::path& game_dir);
-    // The mods the last install put in place, in the order it installed them.
-    const std::vector<Installed>& installed() const { return installed_; }
+    // `installed` hears of the mods just installed, before the list is rebuilt.
+    void on_installed(std::function<void(const std::vector<SelectedMod>&)> installed) {
+        installed_ = std::move(installed);
+    }
 
 private:
     struct Step;
@@ -46,8 +50,9 @@ private:
     ProgressRunner& runner_;
     StatusLine& status_;
     ListRefresh relist_;
-    std::vector<Installed> installed_;
-    QStringList left_out_; // files of the archives that are in no mod
+    std::function<void(const std::vector<SelectedMod>&)> installed_;
+    std::vector<Installed> placed_; // where the last install put each mod
+    QStringList left_out_;          // files of the archives that are in no mod
 };
 
 } // namespace corvane

@@ -24,6 +24,23 @@ void ModListModel::set_problems(std::vector<ModProblem> problems) {
     }
 }
 
+void ModListModel::set_summaries(std::vector<ModSummary> summaries) {
+    if (summaries.size() != library_.listing().size()) {
+        return; // read for another listing
+    }
+    summaries_ = std::move(summaries);
+    if (!summaries_.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, SummaryRole});
+    }
+}
+
+const ModSummary* ModListModel::summary_of(int row) const {
+    return static_cast<std::size_t>(row) < summaries_.size()
+               ? &summaries_[static_cast<std::size_t>(row)]
+               : nullptr;
+}
+
 const ModRow& ModListModel::row_at(int row) const {
     return library_.listing().row(static_cast<std::size_t>(row));
 }
@@ -80,7 +97,19 @@ QVariant ModListModel::data(const QModelIndex& index, int role) const {
     if (role == ProblemRole) {
         return problem_text(row);
     }
+    if (role == SummaryRole) {
+        const ModSummary* summary = summary_of(row);
+        return summary ? QStringList{summary->name, summary->author, summary->description}.join(
+                             QLatin1Char('\n'))
+                       : QString();
+    }
     if (index.column() == NameColumn) {
+        if (role == Qt::CheckStateRole) {
+            return row_at(row).enabled ? Qt::Checked : Qt::Unchecked;
+        }
+        if (role == Qt::AccessibleDescriptionRole) {
+            return problem_text(row);
+        }
         if (role == Qt::DecorationRole) {
             return mark_of(row);
         }
@@ -100,9 +129,29 @@ QVariant ModListModel::data(const QModelIndex& index, int role) const {
         return status_of(row);
     case PathColumn:
         return display_path(library_.listing().path(static_cast<std::size_t>(row)));
+    case VersionColumn:
+        return summary_of(row) ? summary_of(row)->version : QString();
+    case AuthorColumn:
+        return summary_of(row) ? summary_of(row)->author : QString();
     default:
         return {};
     }
+}
+
+Qt::ItemFlags ModListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == NameColumn) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+bool ModListModel::setData(const QModelIndex& index, const QVariant&, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != NameColumn) {
+        return false;
+    }
+    emit toggle_requested(index.row());
+    return false;
 }
 
 QVariant ModListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -115,7 +164,8 @@ QVariant ModListModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kHeadings[ColumnCount] = {"Mod Name", "Type", "Status", "Path"};
+    static const char* const kHeadings[ColumnCount] = {"Mod Name", "Type",    "Status",
+                                                       "Path",     "Version", "Author"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeadings[section])
                                                  : QVariant();
 }

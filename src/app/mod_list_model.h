@@ -2,6 +2,7 @@
 
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
+#include "modlibrary/mod_summary.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -17,9 +18,20 @@ class ModListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, TypeColumn, StatusColumn, PathColumn, ColumnCount };
+    enum Column {
+        NameColumn,
+        TypeColumn,
+        StatusColumn,
+        PathColumn,
+        VersionColumn,
+        AuthorColumn,
+        ColumnCount
+    };
     // The one-sentence explanation of a row's mark; empty when it has none.
     static constexpr int ProblemRole = Qt::UserRole + 1;
+    // What the mod says of itself that the filter also looks in: its name, author
+    // and description; empty until read.
+    static constexpr int SummaryRole = Qt::UserRole + 2;
 
     ModListModel(const ModLibrary& library, QColor enabled_colour, QColor disabled_colour,
                  QObject* parent = nullptr);
@@ -28,19 +40,29 @@ public:
     template <typename Change> void rebuild(Change&& change) {
         beginResetModel();
         problems_.clear();
+        summaries_.clear();
         change();
         endResetModel();
     }
     // Marks every row at once; `problems` matches the listing row for row.
     void set_problems(std::vector<ModProblem> problems);
+    // Fills the Version and Author columns; `summaries` matches the listing row for row.
+    void set_summaries(std::vector<ModSummary> summaries);
 
     QString problem_text(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A click on a row's checkbox asks for the mod to be toggled; the box follows the
+    // mod's folder once it has moved and the list is rebuilt.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+signals:
+    void toggle_requested(int row);
 
 private:
     const ModRow& row_at(int row) const;
@@ -49,9 +71,11 @@ private:
     QString type_of(int row) const;
     QString status_of(int row) const;
     QVariant mark_of(int row) const;
+    const ModSummary* summary_of(int row) const;
 
     const ModLibrary& library_;
     std::vector<ModProblem> problems_;
+    std::vector<ModSummary> summaries_;
     QColor enabled_colour_;
     QColor disabled_colour_;
 };

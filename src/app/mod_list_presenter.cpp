@@ -1,10 +1,12 @@
 #include "app/mod_list_presenter.h"
 
+#include "app/listing_scan.h"
 #include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
 #include "app/mod_list_proxy.h"
 #include "app/observable_text.h"
 #include "app/problem_scan.h"
+#include "app/selection_keeper.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -19,9 +21,21 @@ ModListPresenter::ModListPresenter(ModLibrary& library, const Palette& colors,
                                    const ListCounters& counters, QObject* parent)
     : QObject(parent), library_(library), counters_(counters),
       model_(new ModListModel(library, QColor(colors.at("green")), QColor(colors.at("red")), this)),
-      proxy_(new ModListProxy(this)), problem_scan_(new ProblemScan(this)) {
+      proxy_(new ModListProxy(this)), problem_scan_(new ProblemScan(this)),
+      summary_scan_(std::make_unique<ListingScan<std::vector<ModSummary>>>(
+          read_mod_summaries,
+          [this](const std::vector<ModSummary>& summaries) { model_->set_summaries(summaries); })) {
     proxy_->setSourceModel(model_);
     connect(problem_scan_, &ProblemScan::found, this, &ModListPresenter::show_problems);
+    connect(model_, &ModListModel::toggle_requested, this, [this](int row) {
+        // Once the view is done with the click: the toggle rebuilds the list under it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, mod = library_.listing().selected(static_cast<std::size_t>(row))] {
+                emit toggle_requested(mod);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ModListPresenter::~ModListPresenter() = default;
@@ -31,6 +45,7 @@ QAbstractItemModel* ModListPresenter::view_model() const { return proxy_; }
 void ModListPresenter::attach(QTreeView* tree, ModDetailsPane* details, QLineEdit* filter,
                               QLabel* shown) {
     tree_ = tree;
+    keeper_ = std::make_unique<SelectionKeeper>(tree_, proxy_);
     details_ = details;
     shown_ = shown;
     tree_->viewport()->installEventFilter(this);
@@ -48,7 +63,11 @@ void ModListPresenter::attach(QTreeView* tree, ModDetailsPane* details, QLineEdi
 }
 
 void ModListPresenter::clear() {
+    if (keeper_) {
+        keeper_->remember(library_.listing());
+    }
     problem_scan_->cancel();
+    summary_scan_->cancel();
     ++scan_generation_;
     scan_pending_ = false;
     model_->rebuild([this] { library_.clear(); });
@@ -58,6 +77,9 @@ std::optional<QString> ModListPresenter::rebuild(const std::filesystem::path& ga
     std::optional<QString> failure;
     // The view gets all rows in one reset rather than one insertion per row.
     model_->rebuild([&] { failure = library_.refresh(game_dir); });
+    if (keeper_) {
+        keeper_->restore(library_.listing());
+    }
     // The marks come from a copy of the listing, read on a worker thread after the
     // list is shown.
     scan_after_paint();
@@ -71,6 +93,12 @@ std::optional<QString> ModListPresenter::rebuild(const std::filesystem::path& ga
     return std::nullopt;
 }
 
+void ModListPresenter::select_after_rebuild(const std::vector<SelectedMod>& mods) {
+    if (keeper_) {
+        keeper_->choose(mods);
+    }
+}
+
 std::vector<std::size_t> ModListPresenter::selected_rows() const {
     QModelIndexList rows = tree_->selectionModel()->selectedRows();
     // Top to bottom as the list shows them, which a sort or filter may change.
@@ -82,30 +110,6 @@ std::vector<std::size_t> ModListPresenter::selected_rows() const {
         ids.push_back(static_cast<std::size_t>(proxy_->mapToSource(index).row()));
     }
     return ids;
-}
-
-void ModListPresenter::select_enabled(const std::vector<std::pair<ModType, QString>>& mods) {
-    QItemSelection selection;
-    QModelIndex first;
-    const ModListing& listing = library_.listing();
-    for (std::size_t id = 0; id < listing.size(); ++id) {
-        const SelectedMod mod = listing.selected(id);
-        const bool wanted =
-            mod.enabled && std::any_of(mods.begin(), mods.end(), [&](const auto& m) {
-                return m.first == mod.type && m.second == mod.name;
-            });
-        const QModelIndex shown = proxy_->mapFromSource(model_->index(static_cast<int>(id), 0));
-        if (wanted && shown.isValid()) {
-            selection.select(shown, shown);
-            first = !first.isValid() || shown.row() < first.row() ? shown : first;
-        }
-    }
-    if (!first.isValid()) {
-        return;
-    }
-    tree_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                   QItemSelectionModel::Rows);
-    tree_->scrollTo(first);
 }
 
 std::vector<SelectedMod> ModListPresenter::selected_mods() const {
@@ -135,6 +139,8 @@ void ModListPresenter::show_selection_details() {
 }
 
 void ModListPresenter::show_problems(const std::vector<ModProblem>& problems) {
+    // One worker at a time, so the scans never take every core from the window.
+    summary_scan_->start(library_.listing());
     model_->set_problems(problems);
     show_selection_details();
     emit problems_shown();
@@ -151,9 +157,11 @@ void ModListPresenter::scan_after_paint() {
     ++scan_generation_;
     scan_pending_ = tree_ && tree_->isVisible();
     if (!scan_pending_) {
-        problem_scan_->start(library_.listing());
+        start_scans();
     }
 }
+
+void ModListPresenter::start_scans() { problem_scan_->start(library_.listing()); }
 
 bool ModListPresenter::eventFilter(QObject* watched, QEvent* event) {
     if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {
@@ -164,7 +172,7 @@ bool ModListPresenter::eventFilter(QObject* watched, QEvent* event) {
             this,
             [this, generation] {
                 if (generation == scan_generation_) {
-                    problem_scan_->start(library_.listing());
+                    start_scans();
                 }
             },
             Qt::QueuedConnection);

@@ -2,11 +2,13 @@
 
 #include "modlibrary/mod_library.h"
 #include "modlibrary/mod_problems.h"
+#include "modlibrary/mod_summary.h"
 #include "modlibrary/selected_mod.h"
 #include "theme/palette.h"
 
 #include <QObject>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,8 @@ class ModListModel;
 class ModListProxy;
 class ObservableText;
 class ProblemScan;
+class SelectionKeeper;
+template <typename Result> class ListingScan;
 
 // The counters the list keeps up to date.
 struct ListCounters {
@@ -52,8 +56,9 @@ public:
     // why a mod folder could not be listed (the counters then stay as they were).
     std::optional<QString> rebuild(const std::filesystem::path& game_dir);
 
-    // Selects the enabled mods named `mods` (type and folder name) and shows the first.
-    void select_enabled(const std::vector<std::pair<ModType, QString>>& mods);
+    // Selects `mods` once the list is next rebuilt.
+    void select_after_rebuild(const std::vector<SelectedMod>& mods);
+
     // The selected rows, top to bottom as the list shows them.
     std::vector<SelectedMod> selected_mods() const;
     // True when something is selected and every selected mod is disabled.
@@ -62,6 +67,8 @@ public:
 signals:
     // The marks of the last listing are on the list.
     void problems_shown();
+    // The checkbox of `mod`'s row was clicked.
+    void toggle_requested(const SelectedMod& mod);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,12 +81,15 @@ private:
     // Looks for problems once the list just rebuilt has been painted, so that the
     // scan never holds up the list itself.
     void scan_after_paint();
+    void start_scans();
 
     ModLibrary& library_;
     ListCounters counters_;
     ModListModel* model_;
     ModListProxy* proxy_;
     ProblemScan* problem_scan_;
+    std::unique_ptr<ListingScan<std::vector<ModSummary>>> summary_scan_;
+    std::unique_ptr<SelectionKeeper> keeper_;
     QTreeView* tree_ = nullptr;
     ModDetailsPane* details_ = nullptr;
     QLabel* shown_ = nullptr;

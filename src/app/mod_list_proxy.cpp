@@ -27,7 +27,11 @@ bool ModListProxy::filterAcceptsRow(int source_row, const QModelIndex& source_pa
             return true;
         }
     }
-    return false;
+    return sourceModel()
+        ->index(source_row, ModListModel::NameColumn, source_parent)
+        .data(ModListModel::SummaryRole)
+        .toString()
+        .contains(filter_, Qt::CaseInsensitive);
 }
 
 bool ModListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -7,7 +7,8 @@ namespace corvane {
 
 // The mod list as the view shows it: sorted by a column when the user asks,
 // case-blind and stable as the default order is, and kept to the rows whose name,
-// type or status contain the filter text, in any letter case.
+// type or status, or the name, author or description the mod gives of itself,
+// contain the filter text, in any letter case.
 class ModListProxy : public QSortFilterProxyModel {
     Q_OBJECT
 

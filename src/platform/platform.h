@@ -24,6 +24,10 @@ public:
     // Returns the system's description of a failure, or nothing; an opener that is
     // not installed is named as a missing opener.
     virtual std::optional<QString> open_folder(const std::filesystem::path& folder) = 0;
+    // Opens the web address `url` in the default browser without waiting for it, by
+    // the same opener as folders. Returns the system's description of a failure, or
+    // nothing.
+    virtual std::optional<QString> open_link(const QString& url) = 0;
 };
 
 // The running system.
@@ -32,6 +36,7 @@ public:
     OsFamily os_family() const override;
     std::filesystem::path home_folder() const override;
     std::optional<QString> open_folder(const std::filesystem::path& folder) override;
+    std::optional<QString> open_link(const QString& url) override;
 
     // Starts `program` with `arguments`, without a shell and without waiting for it;
     // how systems without a shell action open folders.

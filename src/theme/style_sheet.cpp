@@ -30,12 +30,17 @@ QPushButton[corvaneStyle="Danger"]:pressed { background-color: #8b3030; }
 QPushButton[corvaneStyle="Danger"]:hover { background-color: #7a2929; }
 QLabel[corvaneStyle="DetailsTitle"] { font-weight: bold; color: @accent; background-color: @panel; }
 QLabel[corvaneStyle="DetailsBody"] { color: @text; background-color: @panel; }
+QLabel[corvaneStyle="Hint"] { font-size: 12pt; color: @muted; background-color: @panel; }
+QLabel[corvaneStyle="Stat"][compact="true"] { font-size: 13pt; }
+QSplitter::handle { background-color: @bg; }
 QLineEdit { padding: 8px; background-color: @panel; color: @text; border: 1px solid @border; }
 QTreeView { background-color: @panel; color: @text; border: 0px; outline: 0; }
 QTreeView::item { height: @rowpx; }
 QTreeView::item:selected { background-color: #4a3a12; color: #ffffff; }
 QTreeView::item:focus { background-color: #3a3322; }
 QTreeView::item:selected:focus { background-color: #5c4a17; color: #ffffff; }
+QTreeView::indicator { width: 12px; height: 12px; border: 1px solid @muted; background-color: @panel; }
+QTreeView::indicator:checked { border: 1px solid @accent; background-color: @accent; }
 QHeaderView { background-color: @panel2; }
 QHeaderView::section { background-color: @panel2; color: @accent; font-weight: bold; border: none; padding: 6px; }
 QLineEdit:focus { border: 1px solid @accent; }

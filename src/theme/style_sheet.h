@@ -8,7 +8,7 @@
 namespace corvane {
 
 // The row height of the mod list, in pixels.
-inline constexpr int kListRowHeight = 34;
+inline constexpr int kListRowHeight = 26;
 
 // The style sheet of the dark theme, coloured from `colors`.
 QString dark_style_sheet(const Palette& colors);

@@ -13,6 +13,9 @@ public:
     std::optional<QString> open_folder(const std::filesystem::path&) override {
         return QStringLiteral("not in this test");
     }
+    std::optional<QString> open_link(const QString&) override {
+        return QStringLiteral("not in this test");
+    }
 
 private:
     OsFamily family_;

@@ -42,7 +42,10 @@ TEST_F(ModActions, DisablesAMixedSelectionWithinEachTypeAndCountsSkips) {
     EXPECT_FALSE(fs::exists(game() / "mods/Enabled A"));
     EXPECT_EQ(h.status(), "2 mod(s) disabled. 1 skipped.");
     EXPECT_EQ(counters(h), QStringList({"1", "4", "5"}));
-    EXPECT_FALSE(selection()->hasSelection());
+    QStringList still = selected_names(h);
+    still.sort();
+    EXPECT_EQ(still, QStringList({"Enabled A", "Off", "Skin"}))
+        << "the rebuilt list keeps the same mods selected";
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 

@@ -28,7 +28,7 @@ protected:
     }
 
     QString title() { return h.find<QLabel>("details_title")->text(); }
-    QString body() { return h.find<QLabel>("details_body")->text(); }
+    QString body() { return h.find<ModDetailsPane>("details_pane")->body(); }
 
     Scratch disk;
     CorvaneHarness h;
@@ -64,6 +64,8 @@ TEST_F(ModDetails, SeveralOrNoSelectedModsAreCounted) {
     select_mods(h, {"Bots", "Skin"});
     EXPECT_EQ(title(), "2 mods selected");
     h.click("refresh_button");
+    EXPECT_EQ(title(), "2 mods selected") << "a refresh keeps the selection";
+    h.find<QTreeView>("tree")->clearSelection();
     EXPECT_EQ(title(), "No mod selected");
 }
 

@@ -141,6 +141,8 @@ TEST_F(ModInstall, ArchivesDroppedOntoTheWindowAreInstalled) {
     EXPECT_TRUE(fs::exists(game() / "mods/A/mod.txt"));
     EXPECT_TRUE(fs::exists(game() / "mods/B/mod.txt"));
     EXPECT_EQ(h.status(), "Installed 2 mod(s): A in mods, B in mods.");
+    EXPECT_EQ(selected_names(h), QStringList({"A", "B"})) << "the new mods, not the old one";
+    EXPECT_EQ(current_name(h), "A");
 }
 
 TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {

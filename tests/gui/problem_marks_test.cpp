@@ -57,8 +57,9 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
     EXPECT_TRUE(row_named(h, "Good").data(Qt::DecorationRole).isNull());
 
     select_mods(h, {"Hud-master"});
-    EXPECT_TRUE(
-        h.find<QLabel>("details_body")->text().startsWith("The game will not load this mod"))
+    EXPECT_TRUE(h.find<ModDetailsPane>("details_pane")
+                    ->body()
+                    .startsWith("The game will not load this mod"))
         << "the pane explains the mark";
 }
 

@@ -40,13 +40,19 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
 
     auto* tree = h.find<QTreeView>("tree");
-    const QStringList headings = {"Mod Name", "Type", "Status", "Path"};
-    const int widths[] = {300, 220, 120, 700};
-    ASSERT_EQ(tree->model()->columnCount(), 4);
-    for (int column = 0; column < 4; ++column) {
+    // Version and Author are there for the player to show; the path, last, takes the
+    // width left over.
+    const QStringList headings = {"Mod Name", "Type", "Status", "Path", "Version", "Author"};
+    const int widths[] = {300, 220, 120};
+    ASSERT_EQ(tree->model()->columnCount(), 6);
+    for (int column = 0; column < 6; ++column) {
         EXPECT_EQ(tree->model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
-        EXPECT_NEAR(tree->columnWidth(column), widths[column], column == 3 ? 40 : 0);
+        EXPECT_EQ(tree->isColumnHidden(column), column >= 4) << column;
     }
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(tree->columnWidth(column), widths[column]) << column;
+    }
+    EXPECT_EQ(tree->columnWidth(3), tree->viewport()->width() - 640) << "the path fills the rest";
     EXPECT_FALSE(tree->rootIsDecorated());
     EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(tree->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -78,11 +84,13 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
     EXPECT_EQ(h.find<QLabel>("status_label")->text(), kNotDetected);
 }
 
-TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {
+TEST(WindowLayout, GrowingTheWindowGrowsFieldAndList) {
     CorvaneHarness h;
     h.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
     const char* cards[] = {"stat_card_Enabled", "stat_card_Disabled", "stat_card_Total Mods"};
+    h.window.resize(1400, 900);
+    QCoreApplication::processEvents();
     const auto sizes = [&] {
         std::vector<QSize> s = {h.find<QWidget>("path_entry")->size(),
                                 h.find<QWidget>("tree")->size(),
@@ -99,13 +107,11 @@ TEST(WindowLayout, GrowingTheWindowGrowsFieldCardsAndList) {
 
     EXPECT_EQ(after[0].width() - before[0].width(), 300) << "folder field";
     EXPECT_EQ(after[0].height(), before[0].height());
-    EXPECT_EQ(after[1] - before[1], QSize(300, 200)) << "list takes all extra height";
+    EXPECT_EQ(after[1] - before[1], QSize(300, 350)) << "list takes all extra height";
     EXPECT_EQ(after[2].height(), before[2].height()) << "toolbar";
-    const int first_growth = after[3].width() - before[3].width();
-    EXPECT_NEAR(first_growth, 100, 1);
+    // The counters are chips beside the title: they keep their size.
     for (std::size_t card = 3; card < 6; ++card) {
-        EXPECT_NEAR(after[card].width() - before[card].width(), first_growth, 1) << cards[card - 3];
-        EXPECT_EQ(after[card].height(), before[card].height());
+        EXPECT_EQ(after[card], before[card]) << cards[card - 3];
     }
 }
 
@@ -169,7 +175,9 @@ TEST(Theme, ButtonColoursByStateWithPointerBeforePressed) {
     }
 }
 
-TEST(Theme, ListRowsAre34PixelsHigh) {
+// Compact rows, so a laptop's screen shows enough of them, still tall enough for the
+// checkbox and the mark.
+TEST(Theme, ListRowsAre26PixelsHigh) {
     CorvaneHarness h;
     Scratch game;
     game.make_dir("mods/SomeMod");
@@ -179,7 +187,7 @@ TEST(Theme, ListRowsAre34PixelsHigh) {
     h.type_game_folder(game.root());
     h.click("refresh_button");
     ASSERT_EQ(tree->model()->rowCount(), 1);
-    EXPECT_EQ(tree->visualRect(tree->model()->index(0, 0)).height(), 34);
+    EXPECT_EQ(tree->visualRect(tree->model()->index(0, 0)).height(), 26);
 }
 
 } // namespace

@@ -55,6 +55,25 @@ inline void wait_for_details(CorvaneHarness& h) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->reading(); }, 10000));
 }
 
+// The names of the selected rows, top to bottom as the list shows them.
+inline QStringList selected_names(CorvaneHarness& h) {
+    auto* tree = h.find<QTreeView>("tree");
+    QModelIndexList rows = tree->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList names;
+    for (const QModelIndex& row : rows) {
+        names << row.data().toString();
+    }
+    return names;
+}
+
+// The name on the current row, where the keyboard is.
+inline QString current_name(CorvaneHarness& h) {
+    const QModelIndex current = h.find<QTreeView>("tree")->currentIndex();
+    return current.siblingAtColumn(0).data().toString();
+}
+
 // Selects the rows with these names as a user would: a click on the first, then
 // Ctrl+click on each further one.
 inline void select_mods(CorvaneHarness& h, const QStringList& names) {

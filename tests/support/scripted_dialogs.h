@@ -69,9 +69,15 @@ class FakePlatform : public SystemPlatform {
 public:
     OsFamily os_family() const override { return family; }
     std::filesystem::path home_folder() const override { return home; }
+    // Notes the link instead of starting a browser.
+    std::optional<QString> open_link(const QString& url) override {
+        opened_links << url;
+        return std::nullopt;
+    }
 
     OsFamily family = OsFamily::Linux;
     std::filesystem::path home;
+    QStringList opened_links;
 };
 
 } // namespace corvane::testing

@@ -2,6 +2,7 @@
 
 #include "fileops/held_record.h"
 #include "support/held_elsewhere.h"
+#include "support/self_child_windows.h"
 
 #include <fstream>
 #include <string>
@@ -24,13 +25,11 @@ fs::path release_file(const fs::path& record) {
 // Started again as the holder, the test program holds the record until the parent
 // makes the release file, then ends before its tests would run.
 bool hold_if_told() {
-    std::vector<wchar_t> value(32768);
-    const DWORD length =
-        ::GetEnvironmentVariableW(kVariable, value.data(), static_cast<DWORD>(value.size()));
-    if (length == 0 || length >= value.size()) {
+    const auto order = order_in(kVariable);
+    if (!order) {
         return false;
     }
-    const fs::path record(std::wstring(value.data(), length));
+    const fs::path record(*order);
     HeldRecord held;
     if (held.write(record, "held by another process\n")) {
         ::ExitProcess(2);
@@ -47,16 +46,8 @@ const bool is_holder = hold_if_told();
 } // namespace
 
 HeldElsewhere::HeldElsewhere(const fs::path& record) : record_(record) {
-    wchar_t program[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring command = std::wstring(L"\"") + program + L"\"";
-    ::SetEnvironmentVariableW(kVariable, record.wstring().c_str());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0,
-                                          nullptr, nullptr, &startup, &process);
-    ::SetEnvironmentVariableW(kVariable, nullptr);
+    const bool started = start_self(kVariable, record.wstring(), 0, process);
     if (!started || is_holder) {
         return;
     }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "support/kill_child.h"
+#include "support/self_child_windows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,18 +26,16 @@ std::wstring order_for(std::uint64_t step, KilledWork work, const fs::path& sour
 // Started again as the child, the test program does its order and ends before its
 // tests would run.
 bool run_order_if_child() {
-    std::vector<wchar_t> value(32768);
-    const DWORD length =
-        ::GetEnvironmentVariableW(kVariable, value.data(), static_cast<DWORD>(value.size()));
-    if (length == 0 || length >= value.size()) {
+    const auto order = order_in(kVariable);
+    if (!order) {
         return false;
     }
     std::vector<std::wstring> parts(1);
-    for (DWORD i = 0; i < length; ++i) {
-        if (value[i] == L'|') {
+    for (const wchar_t c : *order) {
+        if (c == L'|') {
             parts.emplace_back();
         } else {
-            parts.back().push_back(value[i]);
+            parts.back().push_back(c);
         }
     }
     if (parts.size() != 4) {
@@ -56,16 +55,8 @@ const bool is_child = run_order_if_child();
 
 bool killed_at_step(std::uint64_t step, KilledWork work, const fs::path& source,
                     const fs::path& target) {
-    wchar_t program[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring command = std::wstring(L"\"") + program + L"\"";
-    ::SetEnvironmentVariableW(kVariable, order_for(step, work, source, target).c_str());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0,
-                                          nullptr, nullptr, &startup, &process);
-    ::SetEnvironmentVariableW(kVariable, nullptr);
+    const bool started = start_self(kVariable, order_for(step, work, source, target), 0, process);
     EXPECT_TRUE(started) << "could not start the child: " << ::GetLastError();
     if (!started) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "fileops/windows/win_path.h"
 #include "support/open_elsewhere.h"
+#include "support/self_child_windows.h"
 
 #include <string>
 #include <vector>
@@ -22,13 +23,11 @@ std::wstring opened_event(DWORD process) { return L"corvane-opened-" + std::to_w
 // Started again as the holder, the test program opens the entry, says so, keeps it
 // for a moment and ends before its tests would run.
 bool open_if_told() {
-    std::vector<wchar_t> value(32768);
-    const DWORD length =
-        ::GetEnvironmentVariableW(kVariable, value.data(), static_cast<DWORD>(value.size()));
-    if (length == 0 || length >= value.size()) {
+    const auto order = order_in(kVariable);
+    if (!order) {
         return false;
     }
-    const std::wstring path = windows::long_path(std::wstring(value.data(), length));
+    const std::wstring path = windows::long_path(*order);
     const HANDLE entry =
         ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -48,16 +47,8 @@ const bool is_holder = open_if_told();
 } // namespace
 
 OpenForAMoment::OpenForAMoment(const fs::path& path) {
-    wchar_t program[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring command = std::wstring(L"\"") + program + L"\"";
-    ::SetEnvironmentVariableW(kVariable, path.wstring().c_str());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE,
-                                          CREATE_SUSPENDED, nullptr, nullptr, &startup, &process);
-    ::SetEnvironmentVariableW(kVariable, nullptr);
+    const bool started = start_self(kVariable, path.wstring(), CREATE_SUSPENDED, process);
     if (!started || is_holder) {
         return;
     }

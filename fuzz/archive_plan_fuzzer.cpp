@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto* components = std::get_if<corvane::EntryPath>(&name);
         FUZZ_CHECK(part.name == "archive" ||
                    (components && components->size() == 1 && components->front() == part.name));
-        FUZZ_CHECK(part.location <= corvane::kBeardLibMaps);
+        FUZZ_CHECK(part.type == corvane::ModType::BltMods ||
+                   part.type == corvane::ModType::ModOverrides ||
+                   part.type == corvane::ModType::BeardLibMaps);
     }
     // Every entry below a part passed the name checks, so none is refused now.
     for (const corvane::ArchiveEntry& entry : read->entries) {

@@ -60,8 +60,7 @@ public:
     Installer(const fs::path& archive, const ArchiveContents& contents, const InstallPlan& plan,
               const fs::path& game_dir, const std::vector<ModLocation>& locations,
               fileops::WorkProgress* progress)
-        : archive_(archive), contents_(contents), plan_(plan), game_dir_(game_dir),
-          progress_(progress) {
+        : archive_(archive), contents_(contents), plan_(plan), progress_(progress) {
         for (const PlannedMod& part : plan.parts) {
             folders_.push_back(
                 join_relative(game_dir, location_of(locations, part.type).enabled_folder));
@@ -197,7 +196,6 @@ private:
     const fs::path& archive_;
     const ArchiveContents& contents_;
     const InstallPlan& plan_;
-    const fs::path& game_dir_;
     fileops::WorkProgress* progress_;
     std::vector<fs::path> folders_;  // the mod folder each part goes into
     std::vector<fs::path> targets_;  // the final folder of each part

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTemporaryRecord = fs::path(kRecordName).concat(".tmp");
+const fs::path kTemporaryRecord = fs::path(kRecordName).concat(kTemporarySuffix);
 
 std::optional<JobRecord> read_record(const fs::path& job_folder) {
     const fs::path path = job_folder / kRecordName;

@@ -18,6 +18,8 @@ inline constexpr char kOriginal[] = "original";   // a mod set aside to be taken
 // An original whose copy is in place, being taken apart: it never goes back.
 inline constexpr char kTakenApart[] = "taken-apart";
 inline constexpr char kRecordName[] = "job";
+// Added to a record's name while it is written, before it is renamed into place.
+inline constexpr char kTemporarySuffix[] = ".tmp";
 
 // One job in a work folder: a folder of its own with its record, held while it runs.
 class WorkJob {

@@ -3,6 +3,7 @@
 #include "fileops/durability.h"
 #include "fileops/file_steps.h"
 #include "fileops/no_replace_rename.h"
+#include "fileops/work_job.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -33,7 +34,7 @@ int write_all(int fd, const std::string& text) {
 std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::string& text) {
     release();
     fs::path temporary = path;
-    temporary += ".tmp";
+    temporary += kTemporarySuffix;
     file_step();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {

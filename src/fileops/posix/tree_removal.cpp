@@ -1,6 +1,7 @@
 #include "fileops/tree_removal.h"
 
 #include "fileops/file_steps.h"
+#include "fileops/folder_left.h"
 #include "fileops/path_checks.h"
 #include "fileops/posix/entry_state.h"
 #include "fileops/posix/folder_entries.h"
@@ -51,7 +52,6 @@ public:
 
 private:
     static constexpr std::size_t kOpenLevels = 48;
-    static constexpr int kPasses = 3;
 
     struct Level {
         UniqueFd fd;             // closed while the level is out of the window
@@ -85,8 +85,7 @@ private:
             if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
                 return;
             }
-            if (!worth_another_pass(errno, 0, pass)) {
-                note_folder_left(errno, top_, 0);
+            if (!read_again(errno, 0, pass, top_)) {
                 return;
             }
             top = open_child(parent.get(), name, top_);
@@ -243,21 +242,28 @@ private:
         if (unlink_at(parent.fd.get(), finished.name, AT_REMOVEDIR) == 0) {
             return;
         }
-        if (worth_another_pass(errno, finished.failures_before, finished.pass)) {
-            if (UniqueFd again =
-                    open_child(parent.fd.get(), finished.name, path_of(finished.name))) {
+        const int error = errno;
+        const fs::path path = path_of(finished.name);
+        if (read_again(error, finished.failures_before, finished.pass, path)) {
+            if (UniqueFd again = open_child(parent.fd.get(), finished.name, path)) {
                 enter(std::move(again), finished.name, finished.failures_before, finished.pass + 1);
             }
-            return;
         }
-        note_folder_left(errno, path_of(finished.name), finished.failures_before);
     }
 
-    // Some file systems (network ones among them) do not show every entry at once;
-    // a folder found not empty, for no failure inside it, is read again a few times
-    // before it is reported.
-    bool worth_another_pass(int error_number, std::size_t failures_before, int pass) const {
-        return error_number == ENOTEMPTY && failures_.size() == failures_before && pass < kPasses;
+    // Whether the folder at `path`, which could not be removed for `error_number`, is
+    // to be read again; when not, it is reported if it says something new.
+    bool read_again(int error_number, std::size_t failures_before, int pass, const fs::path& path) {
+        switch (folder_left(error_number == ENOTEMPTY, failures_.size() > failures_before, pass)) {
+        case FolderLeft::read_again:
+            return true;
+        case FolderLeft::report:
+            note(error_number, path);
+            break;
+        case FolderLeft::say_nothing:
+            break;
+        }
+        return false;
     }
 
     // unlinkat, retried once after giving the folder `fd` write rights when allowed.
@@ -283,14 +289,6 @@ private:
         const bool granted = make_writable_ && grant_folder_rights_at(parent, name.c_str());
         errno = EACCES;
         return granted;
-    }
-
-    // A folder that is not empty because something inside it could not be removed
-    // says nothing new; only the entries themselves are reported.
-    void note_folder_left(int error_number, const fs::path& path, std::size_t failures_before) {
-        if (error_number != ENOTEMPTY || failures_.size() == failures_before) {
-            note(error_number, path);
-        }
     }
 
     void note(int error_number, const fs::path& path) {

@@ -5,6 +5,7 @@
 #include "fileops/file_steps.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/windows/win_path.h"
+#include "fileops/work_job.h"
 
 namespace corvane::fileops {
 
@@ -22,7 +23,7 @@ HANDLE native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::string& text) {
     release();
     fs::path temporary = path;
-    temporary += ".tmp";
+    temporary += kTemporarySuffix;
     const std::wstring long_temporary = windows::long_path(temporary);
     file_step();
     const HANDLE file =

@@ -3,6 +3,7 @@
 #include "fileops/tree_removal.h"
 
 #include "fileops/folder_id.h"
+#include "fileops/folder_left.h"
 #include "fileops/path_checks.h"
 #include "fileops/windows/entry_identity.h"
 #include "fileops/windows/entry_removal.h"
@@ -87,8 +88,6 @@ private:
         return false;
     }
 
-    static constexpr int kPasses = 3;
-
     void walk() {
         WIN32_FIND_DATAW entry;
         while (!stack_.empty()) {
@@ -108,15 +107,19 @@ private:
             const int pass = level.pass;
             stack_.pop_back(); // closes the listing before the folder goes
             const std::error_code error = windows::remove_entry(finished, false);
-            const bool not_empty = error.value() == ERROR_DIR_NOT_EMPTY;
-            const bool inside_failed = failures_.size() > failures_before;
-            // Some file systems skip entries when a listing is read while its entries
-            // are removed: a folder found not empty for no failure inside it is read
-            // again a few times. One left full by a failure inside says nothing new.
-            if (error && not_empty && !inside_failed && pass < kPasses) {
+            if (!error) {
+                continue;
+            }
+            switch (folder_left(error.value() == ERROR_DIR_NOT_EMPTY,
+                                failures_.size() > failures_before, pass)) {
+            case FolderLeft::read_again:
                 push(finished, failures_before, pass + 1);
-            } else if (error && !(not_empty && inside_failed)) {
+                break;
+            case FolderLeft::report:
                 fail(error, finished);
+                break;
+            case FolderLeft::say_nothing:
+                break;
             }
         }
     }

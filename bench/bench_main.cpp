@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::string only = argc > 2 ? argv[2] : "";
-    std::vector<bench::Row> rows = only == "install" ? bench::install_scenarios(work)
+    std::vector<bench::Row> rows = only == "install"  ? bench::install_scenarios(work)
                                    : only == "plan"   ? bench::plan_scenarios(work)
                                    : only == "checks" ? bench::check_scenarios(work)
                                    : only == "files"  ? bench::file_scenarios(work, tmpfs)

@@ -63,6 +63,13 @@ void make_mod(const fs::path& mod, int files, std::size_t bytes) {
     }
 }
 
+std::string numbered(const char* prefix, long long n, const char* suffix) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    text += suffix;
+    return text;
+}
+
 fs::path fresh_folder(const fs::path& base, const std::string& name) {
     const fs::path folder = base / name;
     fs::remove_all(folder);

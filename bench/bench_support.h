@@ -22,6 +22,10 @@ void make_mods(const std::filesystem::path& game, int count);
 // Makes a mod of `files` files of `bytes` bytes each, in folders of 100 files.
 void make_mod(const std::filesystem::path& mod, int files, std::size_t bytes);
 
+// "<prefix><n><suffix>", built by appending (a concatenation of temporaries sets off
+// a false warning of GCC 12's optimiser).
+std::string numbered(const char* prefix, long long n, const char* suffix = "");
+
 // A fresh folder under `base`, removed by the caller.
 std::filesystem::path fresh_folder(const std::filesystem::path& base, const std::string& name);
 

@@ -16,14 +16,6 @@ constexpr int kMaps = 300;
 constexpr int kOverrides = 500;
 constexpr int kOverrideFiles = 200;
 
-// "<prefix><n><suffix>", built by appending.
-std::string numbered(const char* prefix, int n, const char* suffix = "") {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
-
 void write(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;

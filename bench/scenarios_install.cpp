@@ -30,9 +30,9 @@ void make_texture_mod(const fs::path& mod) {
         for (std::size_t at = kFileBytes / 2; at < kFileBytes; ++at) {
             content[at] = "texture data "[at % 13];
         }
-        const fs::path folder = mod / ("textures" + std::to_string(i / 100));
+        const fs::path folder = mod / numbered("textures", i / 100);
         fs::create_directories(folder);
-        std::ofstream(folder / ("t" + std::to_string(i) + ".texture"), std::ios::binary) << content;
+        std::ofstream(folder / numbered("t", i, ".texture"), std::ios::binary) << content;
     }
 }
 

@@ -21,11 +21,11 @@ void make_linked_mod(const fs::path& mod) {
     fs::create_directories(mod);
     std::ofstream(mod / "mod.txt") << "{\"name\": \"Linked\"}";
     for (int i = 0; i < kLinks; ++i) {
-        const fs::path folder = mod / ("f" + std::to_string(i / 1000));
+        const fs::path folder = mod / numbered("f", i / 1000);
         fs::create_directories(folder);
-        const fs::path file = folder / ("t" + std::to_string(i) + ".texture");
+        const fs::path file = folder / numbered("t", i, ".texture");
         std::ofstream(file, std::ios::binary) << i;
-        fs::create_hard_link(file, folder / ("t" + std::to_string(i) + ".copy"));
+        fs::create_hard_link(file, folder / numbered("t", i, ".copy"));
     }
 }
 

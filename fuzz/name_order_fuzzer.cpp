@@ -1,9 +1,11 @@
 // The case-blind order of mod names must equal a plain stable sort by the full
-// Unicode key: this checks the ASCII shortcut, the ordering and the stability.
+// Unicode key: this checks the ASCII shortcut, the ordering and the stability. Names
+// are decoded for sorting with replacement characters (not as they are shown, with
+// escapes), so bytes that are not UTF-8 sort after every letter.
 #include "fuzz_check.h"
 #include "modlibrary/name_order.h"
-#include "paths/path_text.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     std::stable_sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
-        return corvane::case_blind_key(corvane::native_text(a)) <
-               corvane::case_blind_key(corvane::native_text(b));
+        return corvane::case_blind_key(QString::fromUtf8(a.data(), qsizetype(a.size()))) <
+               corvane::case_blind_key(QString::fromUtf8(b.data(), qsizetype(b.size())));
     });
     const corvane::fileops::NameList sorted = corvane::sorted_case_blind(names);
     FUZZ_CHECK(sorted.size() == plain.size());

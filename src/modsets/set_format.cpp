@@ -113,7 +113,9 @@ std::variant<SetEntry, SetRefusal> parse_entry(const QString& line, int number) 
         return SetRefusal{number, SetFault::UnknownKind, rest.left(kind_end)};
     }
     entry.type = *type;
-    if (is_path_like(entry.folder)) {
+    // A "|" without the spaces around it stays in the folder's name, which no set can
+    // write back: refused like a path.
+    if (!set_can_name(entry.folder)) {
         return SetRefusal{number, SetFault::UnsafeFolder, entry.folder};
     }
     if (fileops::is_work_name(path_from_text(entry.folder).native())) {

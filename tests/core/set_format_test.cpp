@@ -98,6 +98,8 @@ const Malformed kMalformed[] = {
     {"the parent", kHead + "+ map | ..\n", 2, SetFault::UnsafeFolder, ".."},
     {"the folder itself", kHead + "+ map | .\n", 2, SetFault::UnsafeFolder, "."},
     {"a Windows path", kHead + "- blt | C:\\Users\n", 2, SetFault::UnsafeFolder, "C:\\Users"},
+    {"a bar inside the folder", kHead + "+ blt | Bead|Lib | BeardLib\n", 2, SetFault::UnsafeFolder,
+     "Bead|Lib"},
     {"a control character",
      kHead + "+ blt | A\x01"
              "B\n",

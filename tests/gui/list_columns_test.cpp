@@ -23,10 +23,8 @@ protected:
             "game/Maps/bank/main.xml",
             R"(<table name="Bank Remix" author="Bob"><AssetUpdates id="1" version="7"/></table>)");
         disk.make_dir("game/mods/plain");
-        h.window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&h.window));
-        h.type_game_folder(disk / "game");
-        h.click("refresh_button");
+        EXPECT_TRUE(h.show());
+        h.list(disk / "game");
     }
 
     QTreeView* tree() { return h.find<QTreeView>("tree"); }

@@ -42,8 +42,7 @@ TEST(ListDensity, ShowsEnoughRowsOnTheScreenWithNothingCutOrOverlapping) {
     CorvaneHarness h;
     h.type_game_folder(disk / "game");
     h.click("refresh_button");
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     const QSize screen = h.window.screen()->geometry().size();
     const auto c = std::find_if(std::begin(cases), std::end(cases),
                                 [&](const Case& c) { return c.screen == screen; });
@@ -86,8 +85,7 @@ TEST(ListDensity, ShowsEnoughRowsOnTheScreenWithNothingCutOrOverlapping) {
 // takes the height it gives up.
 TEST(ListDensity, TheDetailsPaneFollowsTheSplitter) {
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     auto* splitter = h.find<QSplitter>("list_splitter");
     auto* tree = h.find<QTreeView>("tree");
     auto* details = h.find<QWidget>("details_pane");

@@ -31,10 +31,8 @@ protected:
               "game/Maps/Delta", "game/Maps_disabled/epsilon"}) {
             disk.make_dir(mod);
         }
-        h.window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&h.window));
-        h.type_game_folder(disk / "game");
-        h.click("refresh_button");
+        EXPECT_TRUE(h.show());
+        h.list(disk / "game");
     }
 
     fs::path game() const { return disk / "game"; }

@@ -18,10 +18,8 @@ protected:
               "game/mods_disabled/delta", "game/Maps/Echo", "game/Maps_disabled/Foxtrot"}) {
             disk.make_dir(mod);
         }
-        h.window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&h.window));
-        h.type_game_folder(disk / "game");
-        h.click("refresh_button");
+        EXPECT_TRUE(h.show());
+        h.list(disk / "game");
     }
 
     fs::path game() const { return disk / "game"; }

@@ -64,8 +64,7 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
 }
 
 TEST_F(ProblemMarks, InAShownWindowTheScanWaitsForTheListToBePainted) {
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     wait_for_mark(h, "Loose");
     h.click("refresh_button");
     EXPECT_TRUE(row_named(h, "Loose").data(ModListModel::ProblemRole).toString().isEmpty())

@@ -40,8 +40,7 @@ TEST(WindowFit, ShrinksOnlyWhatDoesNotFitAndPlacesItInTheFreeArea) {
 // screen and every button and the list can be reached.
 TEST(SmallScreen, TheWindowOpensWithinTheScreenWithEveryControlReachable) {
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     const QRect available = h.window.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(h.window.frameGeometry()))
         << "window " << h.window.width() << "x" << h.window.height() << " at " << h.window.x()

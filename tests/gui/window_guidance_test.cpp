@@ -23,8 +23,7 @@ TEST(WindowGuidance, AnEmptyListSaysHowToAddMods) {
     Scratch disk;
     disk.make_dir("game/mods");
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     auto* hint = h.find<QLabel>("empty_list_hint");
     EXPECT_TRUE(hint->isVisible()) << "no folder yet";
     EXPECT_TRUE(hint->text().contains("Install Mod...")) << hint->text().toStdString();
@@ -43,8 +42,7 @@ TEST(WindowGuidance, AnEmptyListSaysHowToAddMods) {
 
 TEST(WindowGuidance, FieldsListAndButtonsHaveAccessibleNames) {
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     const std::pair<const char*, const char*> named[] = {
         {"path_entry", "PAYDAY 2 Folder"},
         {"filter_field", "Filter mods"},
@@ -88,8 +86,7 @@ TEST(WindowGuidance, EnterListsTheTypedFolderAndTheFieldNamesTheListedOne) {
     disk.make_dir("first/mods/From First");
     disk.make_dir("second/mods/From Second");
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     auto* field = h.find<QLineEdit>("path_entry");
     auto* mark = field->findChild<QAction*>("other_folder_mark");
     ASSERT_NE(mark, nullptr);

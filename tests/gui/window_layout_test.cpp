@@ -36,8 +36,7 @@ TEST(WindowLayout, StartsWithTitleSizesAndEmptyState) {
 
 TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
 
     auto* tree = h.find<QTreeView>("tree");
     // Version and Author are there for the player to show; the path, last, takes the
@@ -86,8 +85,7 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
 
 TEST(WindowLayout, GrowingTheWindowGrowsFieldAndList) {
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     const char* cards[] = {"stat_card_Enabled", "stat_card_Disabled", "stat_card_Total Mods"};
     h.window.resize(1400, 900);
     QCoreApplication::processEvents();
@@ -125,8 +123,7 @@ TEST(Theme, FillsThePaletteAndStylesTheList) {
     CorvaneHarness h;
     h.type_game_folder(disk / "game");
     h.click("refresh_button");
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     auto* tree = h.find<QTreeView>("tree");
 
     EXPECT_EQ(h.window.grab().toImage().pixelColor(2, 2), QColor("#121212")) << "bg";
@@ -158,8 +155,7 @@ TEST(Theme, ButtonColoursByStateWithPointerBeforePressed) {
                           {"enable_button", "#f5b301", "#d99a00", "#ffd35a"},
                           {"delete_button", "#5c1f1f", "#8b3030", "#7a2929"}};
     CorvaneHarness h;
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     for (const Case& c : cases) {
         auto* button = h.find<QPushButton>(c.button);
         EXPECT_EQ(button_colour(button), QColor(c.plain)) << c.button;
@@ -182,8 +178,7 @@ TEST(Theme, ListRowsAre26PixelsHigh) {
     Scratch game;
     game.make_dir("mods/SomeMod");
     auto* tree = h.find<QTreeView>("tree");
-    h.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+    ASSERT_TRUE(h.show());
     h.type_game_folder(game.root());
     h.click("refresh_button");
     ASSERT_EQ(tree->model()->rowCount(), 1);

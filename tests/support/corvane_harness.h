@@ -56,6 +56,18 @@ public:
         type_game_folder(QString::fromStdString(path.string()));
     }
 
+    // Shows the window as a player sees it; false when it never appeared.
+    bool show() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Types `game` into the folder field and lists it, as a player would.
+    void list(const std::filesystem::path& game) {
+        type_game_folder(game);
+        click("refresh_button");
+    }
+
     QString status() const { return app->status_text().get(); }
 
     Scratch empty_home;

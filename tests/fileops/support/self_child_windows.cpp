@@ -20,14 +20,25 @@ bool start_self(const wchar_t* variable, const std::wstring& order, DWORD flags,
                 PROCESS_INFORMATION& process) {
     wchar_t program[MAX_PATH];
     ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring command = std::wstring(L"\"") + program + L"\"";
+    const std::wstring command = std::wstring(L"\"") + program + L"\"";
     ::SetEnvironmentVariableW(variable, order.c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     process = {};
-    const BOOL started = ::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, flags,
-                                          nullptr, nullptr, &startup, &process);
-    const DWORD error = ::GetLastError();
+    // Under Wine on a busy machine a start now and then fails with an internal error
+    // (1359) that a moment later does not: a few tries, so that only the code under
+    // test can fail a test.
+    BOOL started = FALSE;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) {
+            ::Sleep(100);
+        }
+        std::wstring line = command; // CreateProcessW may write into the command line
+        started = ::CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                                   nullptr, &startup, &process);
+        error = ::GetLastError();
+    }
     ::SetEnvironmentVariableW(variable, nullptr);
     ::SetLastError(error);
     return started != FALSE;

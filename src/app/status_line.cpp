@@ -17,7 +17,8 @@ StatusLine::StatusLine(ObservableText& text, QLabel* label, QPushButton* details
     offer(QString());
 }
 
-void StatusLine::show(const QString& text, const QString& details) {
+void StatusLine::show(const QString& text, QString details) {
+    // By value: `details` may be this line's own, which the new text clears.
     text_.set(text);
     offer(details);
 }

@@ -18,7 +18,7 @@ public:
     StatusLine(ObservableText& text, QLabel* label, QPushButton* details_button, Dialogs& dialogs);
 
     // Shows `text`; `details`, the list behind it, is offered until the next text.
-    void show(const QString& text, const QString& details = {});
+    void show(const QString& text, QString details = {});
     // The list behind the text shown, or empty.
     const QString& details() const { return details_; }
     // Opens the whole list.

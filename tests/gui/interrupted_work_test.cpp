@@ -116,6 +116,8 @@ TEST(InterruptedWork, IsReportedAtStartUp) {
                               " Finished 1 interrupted move(s). Interrupted work left 2 folder(s) "
                               "behind.");
     EXPECT_FALSE(h.find<QPushButton>("clean_up_button")->isHidden());
+    EXPECT_TRUE(h.status_details().contains("An unfinished install in"))
+        << "what was left is behind this status too";
     EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "Alpha");
 }
 

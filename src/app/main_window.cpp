@@ -320,6 +320,9 @@ QWidget* MainWindow::build_status_bar(ObservableText& status) {
     status_details_button_->setObjectName(QStringLiteral("status_details_button"));
     status_details_button_->setCursor(Qt::PointingHandCursor);
     status_details_button_->setAccessibleName(QStringLiteral("Status details"));
+    status_details_button_->setAccessibleDescription(
+        QStringLiteral("Opens the whole list behind the status line: the mods skipped and why, "
+                       "or what interrupted work left behind."));
     status_details_button_->setVisible(false);
     layout->addWidget(status_details_button_);
     clean_up_button_ =

@@ -32,9 +32,6 @@ void StatusLine::show_details() {
 void StatusLine::offer(const QString& details) {
     details_ = details;
     details_button_->setVisible(!details.isEmpty());
-    details_button_->setAccessibleDescription(
-        details.isEmpty() ? QString()
-                          : QStringLiteral("Shows the whole list behind \"%1\".").arg(text_.get()));
 }
 
 } // namespace corvane

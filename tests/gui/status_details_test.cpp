@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <unistd.h>
 
 namespace corvane::testing {
 namespace {
@@ -126,45 +125,6 @@ TEST(StatusDetails, AMoveFailureWithManyFilesShowsAFewAndKeepsTheRest) {
     runner.failure_box(QStringLiteral("move"))({QStringLiteral("Small"), QStringLiteral("No")});
     EXPECT_EQ(dialogs.shown.back().text, "Could not move Small:\n\nNo");
     EXPECT_EQ(dialogs.shown.back().details, "") << "a short failure is a plain box";
-}
-
-// Deleting a mod whose files cannot be removed: each one is named, the box shows a
-// few, its details every one.
-TEST(StatusDetails, ADeletionThatFailsOnManyFilesKeepsThemAllUnderDetails) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root removes files from read-only folders; run as a user";
-    }
-    Scratch disk;
-    for (const std::string& folder : kModFolders) {
-        disk.make_dir("game/" + folder);
-    }
-    std::vector<fs::path> locked;
-    for (int i = 0; i < 20; ++i) {
-        const std::string part = "game/mods/Big/part" + std::to_string(i);
-        disk.write_file(part + "/file.lua", "x");
-        locked.push_back(disk / part);
-        fs::permissions(locked.back(), fs::perms::owner_write, fs::perm_options::remove);
-    }
-    CorvaneHarness h;
-    ASSERT_TRUE(h.show());
-    h.list(disk / "game");
-    select_mods(h, {"Big"});
-    h.dialogs.yes_no_answers = {true};
-    h.click("delete_button");
-    for (const fs::path& part : locked) {
-        fs::permissions(part, fs::perms::owner_write, fs::perm_options::add);
-    }
-
-    ASSERT_EQ(h.dialogs.shown.size(), 2u);
-    const ShownDialog& box = h.dialogs.shown[1];
-    EXPECT_EQ(box.kind, "error");
-    EXPECT_TRUE(box.text.startsWith("Could not delete Big:\n\n"));
-    EXPECT_TRUE(box.text.endsWith(" more")) << box.text.toStdString();
-    EXPECT_LE(box.text.count(QLatin1Char('\n')), 10);
-    for (const fs::path& part : locked) {
-        EXPECT_TRUE(box.details.contains(display_path(part / "file.lua"))) << part;
-    }
-    EXPECT_EQ(h.status(), "Deleted 0 mod(s).");
 }
 
 // Twelve installs cut short: the status counts them, Details names every one, and

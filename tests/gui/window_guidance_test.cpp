@@ -184,8 +184,7 @@ TEST(WindowGuidance, LongExplanationsAreCutToAFewLines) {
         for (int line = 1; line <= c.lines; ++line) {
             lines << QStringLiteral("line %1").arg(line);
         }
-        const QStringList shown =
-            bounded_lines(lines.join(QLatin1Char('\n')), 15).split('\n');
+        const QStringList shown = bounded_lines(lines.join(QLatin1Char('\n')), 15).split('\n');
         EXPECT_EQ(shown.size(), c.shown) << c.lines;
         EXPECT_EQ(shown.back(), c.last) << c.lines;
     }

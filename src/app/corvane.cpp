@@ -46,7 +46,8 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     connect(mod_list_.get(), &ModListPresenter::problems_shown, this, &Corvane::problems_shown);
 
     const ListRefresh relist = [this] { return rebuild_mod_list(); };
-    status_ = std::make_unique<StatusLine>(status_text_, window_->status_label());
+    status_ = std::make_unique<StatusLine>(status_text_, window_->status_label(),
+                                           window_->status_details_button(), dialogs_);
     runner_ = std::make_unique<ProgressRunner>(dialogs_);
     work_ = std::make_unique<WorkCleanUp>(library_, dialogs_, *runner_, window_->clean_up_button(),
                                           relist);

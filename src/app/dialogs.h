@@ -46,6 +46,17 @@ public:
     // it offers to stop the work.
     virtual std::unique_ptr<ProgressWindow> progress_window(const QString& title,
                                                             bool can_stop) = 0;
+
+    // Long lists of names (skipped mods, failures, leftovers): a short text, with the
+    // whole list a button away.
+    enum class Box { Information, Warning, Error, Question };
+    // A box of `kind` showing `text`, with `details` under its details; true when a
+    // question is answered yes.
+    virtual bool box_with_details(Box kind, const QString& title, const QString& text,
+                                  const QString& details) = 0;
+    // `text` above the whole of `details`, to read, select and copy.
+    virtual void show_details(const QString& title, const QString& text,
+                              const QString& details) = 0;
 };
 
 } // namespace corvane

@@ -60,8 +60,10 @@ bool GameFolderController::set_game_folder(const fs::path& path, bool show_messa
         return false;
     }
     if (show_message) {
+        // The listing has just put what interrupted work left behind the status line.
         status_.show(QStringLiteral("Using PAYDAY 2 folder: %1").arg(display_path(path)) +
-                     work_notice_());
+                         work_notice_(),
+                     status_.details());
     }
     return true;
 }
@@ -126,7 +128,8 @@ void GameFolderController::detect_at_startup() {
         status_.show(QStringLiteral("Auto-detected PAYDAY 2: %1, but %2").arg(detected, *failure));
         return;
     }
-    status_.show(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected) + work_notice_());
+    status_.show(QStringLiteral("Auto-detected PAYDAY 2: %1").arg(detected) + work_notice_(),
+                 status_.details());
 }
 
 } // namespace corvane

@@ -315,6 +315,16 @@ QWidget* MainWindow::build_status_bar(ObservableText& status) {
     set_style_name(status_label_, "Muted");
     status.bind(status_label_);
     layout->addWidget(status_label_, 0, Qt::AlignLeft);
+    // Beside the text it explains; StatusLine shows it while there is a list behind it.
+    status_details_button_ = new QPushButton(QStringLiteral("Details"), bar);
+    status_details_button_->setObjectName(QStringLiteral("status_details_button"));
+    status_details_button_->setCursor(Qt::PointingHandCursor);
+    status_details_button_->setAccessibleName(QStringLiteral("Status details"));
+    status_details_button_->setAccessibleDescription(
+        QStringLiteral("Opens the whole list behind the status line: the mods skipped and why, "
+                       "or what interrupted work left behind."));
+    status_details_button_->setVisible(false);
+    layout->addWidget(status_details_button_);
     clean_up_button_ =
         add_button(bar, QStringLiteral("Clean Up"), "clean_up_button", WindowRequest::CleanUp);
     clean_up_button_->setVisible(false);

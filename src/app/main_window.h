@@ -63,6 +63,7 @@ public:
     QLineEdit* filter_field() const { return filter_field_; }
     ModDetailsPane* details() const { return details_; }
     QLabel* status_label() const { return status_label_; }
+    QPushButton* status_details_button() const { return status_details_button_; }
     QLabel* shown_label() const { return shown_label_; }
     QPushButton* clean_up_button() const { return clean_up_button_; }
 
@@ -98,6 +99,7 @@ private:
     QLabel* status_label_ = nullptr;
     QLabel* shown_label_ = nullptr;
     QPushButton* clean_up_button_ = nullptr;
+    QPushButton* status_details_button_ = nullptr;
 };
 
 } // namespace corvane

@@ -104,7 +104,9 @@ void ModActions::remove(const std::vector<SelectedMod>& selected) {
         return;
     }
     // Kept is the one reason a delete skips a mod, so the wording of either action fits.
-    status_.show(QStringLiteral("Deleted %1 mod(s).").arg(report.deleted),
+    const QString kept_count =
+        kept.empty() ? QString() : QStringLiteral(" %1 kept.").arg(kept.size());
+    status_.show(QStringLiteral("Deleted %1 mod(s).").arg(report.deleted) + kept_count,
                  skip_report(kept, false));
 }
 

@@ -1,6 +1,7 @@
 #include "app/mod_installer.h"
 
 #include "app/dialogs.h"
+#include "app/long_lists.h"
 #include "app/progress_runner.h"
 #include "app/status_line.h"
 #include "modinstall/archive_install.h"
@@ -80,7 +81,7 @@ void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
 ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::path& game_dir) {
     const QString file = path_to_text(archive.filename());
     const auto refuse = [&](const QString& why) {
-        dialogs_.error(QStringLiteral("Error"),
+        show_long_text(dialogs_, Dialogs::Box::Error, QStringLiteral("Error"),
                        QStringLiteral("Could not install %1:\n\n%2").arg(file, why));
         return Step{Step::Result::Refused, 0, {}};
     };

@@ -79,10 +79,10 @@ std::optional<SetSnapshot> ModSetActions::snapshot(const fs::path& game_dir) {
 void ModSetActions::report_taken(const QString& what, const SetSnapshot& snapshot) {
     const auto enabled = std::count_if(snapshot.entries.begin(), snapshot.entries.end(),
                                        [](const SetEntry& entry) { return entry.enabled; });
-    QString text = QStringLiteral("%1: %2 enabled, %3 disabled.")
-                       .arg(what)
-                       .arg(enabled)
-                       .arg(static_cast<qsizetype>(snapshot.entries.size()) - enabled);
+    QString text =
+        QStringLiteral("%1: %2 enabled, %3 disabled.")
+            .arg(what, QString::number(enabled),
+                 QString::number(static_cast<qsizetype>(snapshot.entries.size()) - enabled));
     QStringList left_out;
     for (const SelectedMod& mod : snapshot.left_out) {
         left_out << mod.name;
@@ -173,13 +173,14 @@ void ModSetActions::apply_text(QByteArrayView text, const QString& source, const
         return;
     }
     const bool stopped = done.disabled.stopped || done.enabled.stopped;
+    const std::size_t skipped = done.disabled.skipped.size() + done.enabled.skipped.size();
     status_.show(
-        QStringLiteral("Applied set %1: %2 enabled, %3 disabled, %4 not installed.%5")
-            .arg(label)
-            .arg(done.enabled.moved)
-            .arg(done.disabled.moved)
-            .arg(plan.missing.size())
-            .arg(stopped ? QStringLiteral(" Stopped.") : QString()),
+        // In one pass, so a "%" in the set's name stays as it is.
+        QStringLiteral("Applied set %1: %2 enabled, %3 disabled, %4 not installed.%5%6")
+            .arg(label, QString::number(done.enabled.moved), QString::number(done.disabled.moved),
+                 QString::number(plan.missing.size()),
+                 skipped > 0 ? QStringLiteral(" %1 skipped.").arg(skipped) : QString(),
+                 stopped ? QStringLiteral(" Stopped.") : QString()),
         joined_details({skip_report(done.disabled.skipped, false),
                         skip_report(done.enabled.skipped, true), missing_report(plan.missing)}));
 }

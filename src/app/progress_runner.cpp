@@ -1,6 +1,7 @@
 #include "app/progress_runner.h"
 
 #include "app/dialogs.h"
+#include "app/long_lists.h"
 #include "app/long_work.h"
 
 #include <QThread>
@@ -19,7 +20,7 @@ void ProgressRunner::run(const QString& title, bool can_stop,
 ModLibrary::FailureHandler ProgressRunner::failure_box(const QString& verb) {
     return [this, verb](const FailedMod& mod) {
         const auto show = [&] {
-            dialogs_.error(QStringLiteral("Error"),
+            show_long_text(dialogs_, Dialogs::Box::Error, QStringLiteral("Error"),
                            QStringLiteral("Could not %1 %2:\n\n%3").arg(verb, mod.name, mod.error));
         };
         if (QThread::currentThread() == thread()) {

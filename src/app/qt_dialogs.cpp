@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 
+#include "app/details_dialog.h"
 #include "app/qt_progress_window.h"
 #include "app/set_preview_dialog.h"
 
@@ -77,6 +78,38 @@ SetAnswer QtDialogs::preview_set(const QString& source, const SetPlan& plan) {
 
 std::unique_ptr<ProgressWindow> QtDialogs::progress_window(const QString& title, bool can_stop) {
     return std::make_unique<QtProgressWindow>(parent_, title, can_stop);
+}
+
+// Long lists of names.
+
+bool QtDialogs::box_with_details(Box kind, const QString& title, const QString& text,
+                                 const QString& details) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setDetailedText(details);
+    switch (kind) {
+    case Box::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Box::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Box::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Box::Question:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    }
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::show_details(const QString& title, const QString& text, const QString& details) {
+    DetailsDialog dialog(parent_, title, text, details);
+    dialog.exec();
 }
 
 } // namespace corvane

@@ -24,6 +24,11 @@ public:
     SetAnswer preview_set(const QString& source, const SetPlan& plan) override;
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
 
+    // Long lists of names.
+    bool box_with_details(Box kind, const QString& title, const QString& text,
+                          const QString& details) override;
+    void show_details(const QString& title, const QString& text, const QString& details) override;
+
 private:
     QWidget* parent_;
 };

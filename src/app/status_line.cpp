@@ -1,33 +1,37 @@
 #include "app/status_line.h"
 
+#include "app/dialogs.h"
 #include "app/observable_text.h"
 
 #include <QLabel>
-#include <QStringList>
+#include <QPushButton>
 
 namespace corvane {
 
-QString bounded_lines(const QString& text, int most) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() <= most) {
-        return text;
-    }
-    const auto more = lines.size() - (most - 1);
-    lines.resize(most - 1);
-    lines << QStringLiteral("...and %1 more").arg(more);
-    return lines.join(QLatin1Char('\n'));
-}
-
-StatusLine::StatusLine(ObservableText& text, QLabel* label) : text_(text), label_(label) {
+StatusLine::StatusLine(ObservableText& text, QLabel* label, QPushButton* details_button,
+                       Dialogs& dialogs)
+    : text_(text), details_button_(details_button), dialogs_(dialogs) {
     // The details belong to the text they explain.
-    QObject::connect(&text_, &ObservableText::changed, label_,
-                     [this] { label_->setToolTip(QString()); });
+    QObject::connect(&text_, &ObservableText::changed, label, [this] { offer(QString()); });
+    QObject::connect(details_button_, &QPushButton::clicked, label, [this] { show_details(); });
+    offer(QString());
 }
 
-void StatusLine::show(const QString& text, const QString& details) {
+void StatusLine::show(const QString& text, QString details) {
+    // By value: `details` may be this line's own, which the new text clears.
     text_.set(text);
-    // A tooltip taller than the screen shows neither its start nor its end.
-    label_->setToolTip(bounded_lines(details, kTooltipLines));
+    offer(details);
+}
+
+void StatusLine::show_details() {
+    if (!details_.isEmpty()) {
+        dialogs_.show_details(QStringLiteral("Details"), text_.get(), details_);
+    }
+}
+
+void StatusLine::offer(const QString& details) {
+    details_ = details;
+    details_button_->setVisible(!details.isEmpty());
 }
 
 } // namespace corvane

@@ -3,30 +3,34 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 
 namespace corvane {
 
+class Dialogs;
 class ObservableText;
 
-// `text` cut to its first `most` lines, the last of them saying how many more
-// there were.
-QString bounded_lines(const QString& text, int most);
-
-// The line at the bottom of the window: a text, and what explains it (the reasons
-// for skipped mods, what interrupted work left) shown when the pointer rests on it.
+// The line at the bottom of the window: a text that says how many, and beside it a
+// "Details" button that opens the whole list behind it (the reasons for skipped mods,
+// what interrupted work left) while there is one.
 class StatusLine {
 public:
-    StatusLine(ObservableText& text, QLabel* label);
+    StatusLine(ObservableText& text, QLabel* label, QPushButton* details_button, Dialogs& dialogs);
 
-    // Shows `text`; `details` explains it until the next text.
-    void show(const QString& text, const QString& details = {});
-
-    // The most lines the explanation shows.
-    static constexpr int kTooltipLines = 15;
+    // Shows `text`; `details`, the list behind it, is offered until the next text.
+    void show(const QString& text, QString details = {});
+    // The list behind the text shown, or empty.
+    const QString& details() const { return details_; }
+    // Opens the whole list.
+    void show_details();
 
 private:
+    void offer(const QString& details);
+
     ObservableText& text_;
-    QLabel* label_;
+    QPushButton* details_button_;
+    Dialogs& dialogs_;
+    QString details_;
 };
 
 } // namespace corvane

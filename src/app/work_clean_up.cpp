@@ -1,6 +1,7 @@
 #include "app/work_clean_up.h"
 
 #include "app/dialogs.h"
+#include "app/long_lists.h"
 #include "app/progress_runner.h"
 #include "paths/path_text.h"
 
@@ -12,15 +13,23 @@ namespace {
 
 constexpr qsizetype kLeftoversListed = 8;
 
-QString leftovers_to_confirm(const std::vector<WorkLeftover>& leftovers) {
+QString leftover_words(const WorkLeftover& leftover) {
+    return QStringLiteral("%1:\n%2").arg(leftover.what, display_path(leftover.folder));
+}
+
+// The first few leftovers and how many more; `all` gets every one.
+QString leftovers_to_confirm(const std::vector<WorkLeftover>& leftovers, QString& all) {
     QStringList lines;
+    QStringList every;
     for (const WorkLeftover& leftover : leftovers) {
-        if (lines.size() == kLeftoversListed) {
+        every << leftover_words(leftover);
+        if (lines.size() < kLeftoversListed) {
+            lines << every.back();
+        } else if (lines.size() == kLeftoversListed) {
             lines << QStringLiteral("...and %1 more").arg(leftovers.size() - kLeftoversListed);
-            break;
         }
-        lines << QStringLiteral("%1:\n%2").arg(leftover.what, display_path(leftover.folder));
     }
+    all = every.join(QStringLiteral("\n\n"));
     return lines.join(QStringLiteral("\n\n"));
 }
 
@@ -64,6 +73,10 @@ QString WorkCleanUp::report() {
         notice +=
             QStringLiteral(" Interrupted work left %1 folder(s) behind.").arg(leftovers.size());
     }
+    if (!interrupted_.failures.isEmpty()) {
+        notice += QStringLiteral(" %1 failure(s) while finishing interrupted work.")
+                      .arg(interrupted_.failures.size());
+    }
     notice_ = notice;
     return notice;
 }
@@ -83,9 +96,14 @@ void WorkCleanUp::clean_up() {
     if (interrupted_.leftovers.empty()) {
         return;
     }
-    if (!dialogs_.ask_yes_no(QStringLiteral("Clean up"),
-                             QStringLiteral("Remove what interrupted work left behind?\n\n%1")
-                                 .arg(leftovers_to_confirm(interrupted_.leftovers)))) {
+    QString all;
+    const QString text = QStringLiteral("Remove what interrupted work left behind?\n\n%1")
+                             .arg(leftovers_to_confirm(interrupted_.leftovers, all));
+    const bool agreed = static_cast<qsizetype>(interrupted_.leftovers.size()) > kLeftoversListed
+                            ? dialogs_.box_with_details(Dialogs::Box::Question,
+                                                        QStringLiteral("Clean up"), text, all)
+                            : dialogs_.ask_yes_no(QStringLiteral("Clean up"), text);
+    if (!agreed) {
         return;
     }
     LeftoverCleanUp done;
@@ -93,11 +111,12 @@ void WorkCleanUp::clean_up() {
         done = clean_up_interrupted_work(interrupted_.leftovers, &progress);
     });
     if (!done.failures.isEmpty()) {
-        dialogs_.error(QStringLiteral("Error"),
+        show_long_text(dialogs_, Dialogs::Box::Error, QStringLiteral("Error"),
                        QStringLiteral("Could not clean up:\n\n%1").arg(done.failures.join('\n')));
     }
     if (!done.kept.isEmpty() || !done.put_back.isEmpty()) {
-        dialogs_.information(QStringLiteral("Clean up"), cleaned_up_words(done));
+        show_long_text(dialogs_, Dialogs::Box::Information, QStringLiteral("Clean up"),
+                       cleaned_up_words(done));
     }
     if (const auto failure = relist_()) {
         show_listing_failure(dialogs_, *failure);

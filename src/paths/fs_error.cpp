@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr qsizetype kFailuresShown = 10;
-
 QString system_message(const std::error_code& error) {
     if (const auto words = system_words(error)) {
         return QString::fromStdWString(*words);
@@ -136,15 +134,12 @@ QString kept_words(const QString& what, const fs::path& path) {
 }
 
 QString list_failures(const fileops::FileFailures& failures) {
-    QStringList shown;
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(failures.size()));
     for (const fileops::FileFailure& failure : failures) {
-        if (shown.size() == kFailuresShown) {
-            shown << QStringLiteral("...and %1 more").arg(failures.size() - kFailuresShown);
-            break;
-        }
-        shown << describe_failure(failure);
+        lines << describe_failure(failure);
     }
-    return shown.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace corvane

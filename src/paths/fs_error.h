@@ -35,7 +35,8 @@ QString unfinished_install_words(const std::filesystem::path& folder);
 // Why Clean Up left the leftover `what` at `path` as it was.
 QString kept_words(const QString& what, const std::filesystem::path& path);
 
-// Failures one per line: the first few, then how many more there were.
+// Failures one per line, every one of them: a box shows the first few and keeps the
+// rest under its details.
 QString list_failures(const fileops::FileFailures& failures);
 
 } // namespace corvane

@@ -90,17 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                                display_path(kSource))}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Many failures are told as the first ten, then how many more there were.
-TEST(FailureWords, ListTheFirstTenThenCountTheRest) {
+// Many failures are told every one, in order, one a line: the box that shows them
+// keeps the whole list under its details.
+TEST(FailureWords, ListEveryFailureOneALine) {
     fileops::FileFailures failures;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 85; ++i) {
         failures.push_back(failure_at(kSource / std::to_string(i)));
     }
     const QStringList lines = list_failures(failures).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 11);
+    ASSERT_EQ(lines.size(), 85);
     EXPECT_EQ(lines[0], failure_text(kSource / "0"));
     EXPECT_EQ(lines[9], failure_text(kSource / "9"));
-    EXPECT_EQ(lines[10], "...and 2 more");
+    EXPECT_EQ(lines[84], failure_text(kSource / "84"));
     EXPECT_EQ(describe_failure({fileops::FileErrc::mount_point, kTarget}),
               display_path(kTarget) + " is a mount point; it was left alone");
 }

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST(ModActionsAlone, ListAgainOnceThenTellWhatWasSkipped) {
     ProgressRunner runner(dialogs);
     ObservableText text(QStringLiteral("Ready"));
     QLabel label;
-    StatusLine status(text, &label);
+    QPushButton details_button;
+    StatusLine status(text, &label, &details_button, dialogs);
     std::vector<QString> status_when_listed;
     std::optional<QString> listing_failure;
     ModActions actions(library, dialogs, runner, status, [&] {
@@ -56,8 +58,9 @@ TEST(ModActionsAlone, ListAgainOnceThenTellWhatWasSkipped) {
 
     EXPECT_EQ(status_when_listed, std::vector<QString>{"Ready"});
     EXPECT_EQ(text.get(), "1 mod(s) disabled. 1 skipped.");
-    EXPECT_EQ(label.toolTip(), "Skipped:\nTaken: a folder of that name already exists in " +
-                                   display_path(game / "mods_disabled"));
+    EXPECT_EQ(status.details(), "Skipped:\nTaken: a folder of that name already exists in " +
+                                    display_path(game / "mods_disabled"));
+    EXPECT_FALSE(details_button.isHidden());
     EXPECT_TRUE(fs::is_directory(game / "mods_disabled/On"));
 
     listing_failure = QStringLiteral("Permission denied: somewhere");

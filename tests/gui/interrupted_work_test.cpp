@@ -45,7 +45,8 @@ TEST(InterruptedWork, IsFinishedOrReportedAndCleanedUpOnRequest) {
     EXPECT_EQ(counters(h), QStringList({"0", "1", "1"}));
     ASSERT_EQ(visible_rows(h).size(), 1);
     EXPECT_TRUE(visible_rows(h)[0].startsWith("Alpha | BLT / SuperBLT Mods | Disabled"));
-    EXPECT_TRUE(h.find<QLabel>("status_label")->toolTip().contains("An unfinished install in"));
+    EXPECT_TRUE(h.status_details().contains("An unfinished install in"));
+    h.dialogs.shown.clear();
     auto* clean_up = h.find<QPushButton>("clean_up_button");
     EXPECT_FALSE(clean_up->isHidden());
 
@@ -115,6 +116,8 @@ TEST(InterruptedWork, IsReportedAtStartUp) {
                               " Finished 1 interrupted move(s). Interrupted work left 2 folder(s) "
                               "behind.");
     EXPECT_FALSE(h.find<QPushButton>("clean_up_button")->isHidden());
+    EXPECT_TRUE(h.status_details().contains("An unfinished install in"))
+        << "what was left is behind this status too";
     EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "Alpha");
 }
 

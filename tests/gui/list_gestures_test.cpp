@@ -183,17 +183,18 @@ TEST_F(ListGestures, RightClickMenuActsOnTheSelection) {
     EXPECT_EQ(h.status(), "2 mod(s) disabled. 0 skipped.");
 }
 
-TEST_F(ListGestures, SkippedModsAndWhyAreInTheStatusTooltip) {
+TEST_F(ListGestures, SkippedModsAndWhyAreBehindTheStatusDetails) {
     disk.write_file("game/mods/Gamma", "a file takes the name among the enabled mods");
     h.click("refresh_button");
     select_mods(h, {"Alpha", "Gamma"});
     h.click("enable_button");
     EXPECT_EQ(h.status(), "0 mod(s) enabled. 2 skipped.");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(),
+    EXPECT_EQ(h.status_details(),
               "Skipped:\nAlpha: already enabled\nGamma: a folder of that name already exists in " +
                   display_path(game() / "mods"));
     h.click("refresh_button");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(), "") << "it goes with its status";
+    EXPECT_TRUE(h.find<QPushButton>("status_details_button")->isHidden())
+        << "it goes with its status";
 }
 
 } // namespace

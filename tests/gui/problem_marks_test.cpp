@@ -88,7 +88,7 @@ TEST_F(ProblemMarks, DisablingALoaderFolderAsksAndNoKeepsItWhileTheRestMoves) {
     EXPECT_TRUE(fs::is_directory(game() / "mods_disabled/base")) << "yes goes ahead";
     EXPECT_TRUE(fs::is_directory(game() / "mods_disabled/Good"));
     EXPECT_EQ(h.status(), "2 mod(s) disabled. 1 skipped.");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(), "Skipped:\nsaves: kept, as you answered");
+    EXPECT_EQ(h.status_details(), "Skipped:\nsaves: kept, as you answered");
 }
 
 TEST_F(ProblemMarks, DeletingALoaderFolderAsksAfterTheConfirmation) {
@@ -100,8 +100,8 @@ TEST_F(ProblemMarks, DeletingALoaderFolderAsksAfterTheConfirmation) {
     EXPECT_TRUE(h.dialogs.shown[1].text.endsWith("Delete it anyway?"));
     EXPECT_TRUE(fs::is_directory(game() / "mods/logs"));
     EXPECT_FALSE(fs::exists(game() / "mods/Loose"));
-    EXPECT_EQ(h.status(), "Deleted 1 mod(s).");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(), "Skipped:\nlogs: kept, as you answered")
+    EXPECT_EQ(h.status(), "Deleted 1 mod(s). 1 kept.");
+    EXPECT_EQ(h.status_details(), "Skipped:\nlogs: kept, as you answered")
         << "a delete tells which loader folders were kept, as a move does";
 }
 

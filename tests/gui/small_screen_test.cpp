@@ -52,6 +52,9 @@ TEST(SmallScreen, TheWindowOpensWithinTheScreenWithEveryControlReachable) {
         if (button->objectName() == "clean_up_button") {
             continue; // shown only when interrupted work left something behind
         }
+        if (button->objectName() == "status_details_button") {
+            continue; // shown only with a list behind the status (StatusDetails.OnALaptopScreen)
+        }
         const QRect where(button->mapTo(&h.window, QPoint(0, 0)), button->size());
         EXPECT_TRUE(h.window.rect().contains(where)) << button->text().toStdString();
         EXPECT_TRUE(button->isVisible());

@@ -1,5 +1,5 @@
 #include "app/folder_field.h"
-#include "app/status_line.h"
+#include "app/long_lists.h"
 #include "paths/path_text.h"
 #include "support/mod_list_reader.h"
 
@@ -184,8 +184,7 @@ TEST(WindowGuidance, LongExplanationsAreCutToAFewLines) {
         for (int line = 1; line <= c.lines; ++line) {
             lines << QStringLiteral("line %1").arg(line);
         }
-        const QStringList shown =
-            bounded_lines(lines.join(QLatin1Char('\n')), StatusLine::kTooltipLines).split('\n');
+        const QStringList shown = bounded_lines(lines.join(QLatin1Char('\n')), 15).split('\n');
         EXPECT_EQ(shown.size(), c.shown) << c.lines;
         EXPECT_EQ(shown.back(), c.last) << c.lines;
     }

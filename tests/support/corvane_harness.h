@@ -70,6 +70,22 @@ public:
 
     QString status() const { return app->status_text().get(); }
 
+    // The list behind the status line: presses its Details button as a player would
+    // and returns what the dialog showed (recorded in `dialogs.shown`), or nothing when
+    // no button is offered.
+    QString status_details() {
+        auto* button = find<QPushButton>("status_details_button");
+        if (button->isHidden()) {
+            return {};
+        }
+        click("status_details_button");
+        if (dialogs.shown.empty() || dialogs.shown.back().kind != "details") {
+            ADD_FAILURE() << "Details showed no list";
+            return {};
+        }
+        return dialogs.shown.back().details;
+    }
+
     Scratch empty_home;
     ScriptedDialogs dialogs;
     FakePlatform platform;

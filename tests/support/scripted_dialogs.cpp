@@ -122,4 +122,32 @@ std::unique_ptr<ProgressWindow> ScriptedDialogs::progress_window(const QString& 
     return std::make_unique<ScriptedProgressWindow>(stop_after_files);
 }
 
+// Long lists of names.
+
+bool ScriptedDialogs::box_with_details(Box kind, const QString& title, const QString& text,
+                                       const QString& details) {
+    bool answer = false;
+    switch (kind) {
+    case Box::Information:
+        information(title, text);
+        break;
+    case Box::Warning:
+        warning(title, text);
+        break;
+    case Box::Error:
+        error(title, text);
+        break;
+    case Box::Question:
+        answer = ask_yes_no(title, text);
+        break;
+    }
+    shown.back().details = details;
+    return answer;
+}
+
+void ScriptedDialogs::show_details(const QString& title, const QString& text,
+                                   const QString& details) {
+    shown.push_back({QStringLiteral("details"), title, text, details});
+}
+
 } // namespace corvane::testing

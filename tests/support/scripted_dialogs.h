@@ -13,10 +13,13 @@ namespace corvane::testing {
 // One box or chooser that the code under test showed.
 struct ShownDialog {
     // "information", "warning", "error", "question", "folder", "archives", "option",
-    // "save set", "open set" or "set preview"
+    // "save set", "open set", "set preview" or "details" (a box with details has the
+    // kind of the box)
     QString kind;
     QString title;
     QString text;
+    // The whole list behind the text: a box's details, or what "details" showed.
+    QString details = {};
 };
 
 // Answers every dialog from queued answers and records what was shown. A question
@@ -37,6 +40,12 @@ public:
     // Shows nothing; asks the work to stop once `stop_after_files` files are done in
     // one piece of it, as a user pressing Cancel then would.
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
+
+    // Long lists of names: recorded with their details; a question takes the next of
+    // `yes_no_answers`.
+    bool box_with_details(Box kind, const QString& title, const QString& text,
+                          const QString& details) override;
+    void show_details(const QString& title, const QString& text, const QString& details) override;
 
     std::deque<bool> yes_no_answers;
     std::deque<QString> folder_answers;

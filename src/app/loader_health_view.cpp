@@ -62,11 +62,10 @@ QString loader_health_line(const std::vector<LoaderFinding>& findings) {
                          : QStringLiteral("Loader: %1 problems").arg(problems);
 }
 
-LoaderHealthView::LoaderHealthView(QWidget* parent)
-    : QObject(parent),
-      line_(make_button(parent, QString(), "health_line",
-                        QStringLiteral("Shows what was checked of the mod loaders."))),
-      details_(build_details(parent)) {
+LoaderHealthView::LoaderHealthView(QWidget* parent) : QObject(parent) {
+    line_ = make_button(parent, QString(), "health_line",
+                        QStringLiteral("Shows what was checked of the mod loaders."));
+    details_ = build_details(parent);
     line_->setAccessibleName(QStringLiteral("Loader health"));
     line_->setCheckable(true);
     line_->setFlat(true);

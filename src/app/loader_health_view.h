@@ -38,8 +38,8 @@ private:
     QFrame* build_details(QWidget* parent);
     void copy_launch_option();
 
-    QPushButton* line_;
-    QFrame* details_;
+    QPushButton* line_ = nullptr;
+    QFrame* details_ = nullptr;
     QLabel* verdicts_ = nullptr;
     QLineEdit* launch_option_ = nullptr;
     QPushButton* copy_button_ = nullptr;

@@ -33,7 +33,7 @@ void ModListModel::set_mods(const ModSet& set) {
     summaries_.reserve(set.mods.size());
     priorities_.reserve(set.mods.size());
     for (const ModEntry& mod : set.mods) {
-        summaries_.push_back(summary_of(mod));
+        summaries_.push_back(corvane::summary_of(mod));
         priorities_.push_back(mod_priority(mod));
     }
     if (!summaries_.empty()) {

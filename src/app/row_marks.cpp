@@ -4,6 +4,8 @@
 #include "modchecks/check_text.h"
 #include "modchecks/mod_priority.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

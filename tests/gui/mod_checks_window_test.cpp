@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QUrl>
+#include <functional>
 
 namespace corvane::testing {
 namespace {
@@ -294,9 +295,11 @@ TEST_F(ModChecksWindow, TheListPaintsBeforeAnythingIsReadAndTheChecksRunOffTheGu
     h.click("refresh_button");
     ASSERT_TRUE(conflicts.wait(10000));
     EXPECT_TRUE(painted_before_read) << "rows painted with nothing read or checked yet";
-    EXPECT_EQ(row_named(h, "Mod 0").siblingAtColumn(ModListModel::VersionColumn).data(), "2.5");
-    EXPECT_GT(h.platform.asked_elsewhere, 0) << "the checks ran";
-    EXPECT_EQ(h.platform.asked_on_gui_thread, 0) << "never on the GUI thread";
+    EXPECT_EQ(
+        row_named(h, "Mod 0").siblingAtColumn(ModListModel::VersionColumn).data().toString(),
+        "2.5");
+    EXPECT_GT(h.platform.asked_elsewhere.load(), 0) << "the checks ran";
+    EXPECT_EQ(h.platform.asked_on_gui_thread.load(), 0) << "never on the GUI thread";
 }
 
 } // namespace

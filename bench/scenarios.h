@@ -15,6 +15,9 @@ std::vector<Row> install_scenarios(const std::filesystem::path& work);
 std::vector<Row> plan_scenarios(const std::filesystem::path& work);
 // Every mod check and the asset conflicts of 2,000 mods, against find over the trees.
 std::vector<Row> check_scenarios(const std::filesystem::path& work);
+// The game folder those checks run on: 2,000 mods, among them 500 overrides of 200
+// files each.
+void make_checked_game(const std::filesystem::path& game);
 // Start-up time and peak memory of the whole program, against a bare Qt window.
 std::vector<Row> process_scenarios(const std::filesystem::path& work);
 

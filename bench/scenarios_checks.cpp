@@ -21,6 +21,8 @@ void write(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
+} // namespace
+
 // 2,000 mods: SuperBLT mods that need one another, maps with BeardLib asset folders,
 // and overrides of 200 files each that, ten groups of them, supply the same paths.
 void make_checked_game(const fs::path& game) {
@@ -64,6 +66,8 @@ void make_checked_game(const fs::path& game) {
         }
     }
 }
+
+namespace {
 
 // Every check once, as a refresh would run them off the GUI thread, and the
 // priority of every mod, as a sort by it would read it.

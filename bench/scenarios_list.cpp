@@ -184,6 +184,43 @@ Row summaries_scenario(Window& window, const fs::path& work) {
             QStringLiteral("<= 2x")};
 }
 
+// Refresh until every mark and the asset conflicts are on the list, in the window, for
+// the 2,000 mods of the checks, against a plain recursive listing of the same trees.
+Row checks_scenario(Window& window, const fs::path& work) {
+    std::fprintf(stderr, "all marks and conflicts of 2000 mods in the window\n");
+    const fs::path game = fresh_folder(work, "checks-window");
+    make_checked_game(game);
+    window.use(game);
+    const auto refresh_and_wait = [&] {
+        QEventLoop loop;
+        QObject::connect(window.corvane.get(), &corvane::Corvane::conflicts_shown, &loop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, [&loop] { loop.exit(1); });
+        window.corvane->refresh_mods();
+        if (loop.exec() != 0) {
+            std::fprintf(stderr, "the conflicts never came\n");
+            std::abort();
+        }
+        window.show_list();
+    };
+    refresh_and_wait();
+    const double ours = median_seconds(
+        7, [] {}, refresh_and_wait);
+    const std::string listing = "find " + quoted(game / "mods") + " " +
+                                quoted(game / "assets/mod_overrides") + " " +
+                                quoted(game / "Maps") + " > /dev/null";
+    const double find = median_seconds(
+        7, [] {}, [&] { run(listing); });
+    fs::remove_all(game);
+    return {QStringLiteral("refresh until all marks and conflicts shown, 2,000 mods, 500 "
+                           "overrides x 200 files"),
+            ours,
+            find,
+            QStringLiteral("find"),
+            QStringLiteral("s"),
+            QStringLiteral("<= 2x")};
+}
+
 } // namespace
 
 std::vector<Row> list_scenarios(const fs::path& work) {
@@ -211,6 +248,7 @@ std::vector<Row> list_scenarios(const fs::path& work) {
 
     rows.push_back(marks_scenario(window, work));
     rows.push_back(summaries_scenario(window, work));
+    rows.push_back(checks_scenario(window, work));
 
     std::fprintf(stderr, "enable 1000 selected mods\n");
     const fs::path game = fresh_folder(work, "enable");

@@ -2,6 +2,7 @@
 
 #include "app/folder_field.h"
 #include "app/game_folder_controller.h"
+#include "app/loader_health_view.h"
 #include "app/main_window.h"
 #include "app/mod_actions.h"
 #include "app/mod_details_pane.h"
@@ -12,6 +13,7 @@
 #include "app/status_line.h"
 #include "app/window_fit.h"
 #include "app/work_clean_up.h"
+#include "modchecks/loader_log.h"
 #include "paths/path_text.h"
 #include "theme/dark_theme.h"
 
@@ -37,13 +39,18 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     apply_dark_theme(root_, colors_);
 
     mod_list_ = std::make_unique<ModListPresenter>(
-        library_, colors_, ListCounters{enabled_count_, disabled_count_, total_count_});
+        library_, colors_, ListCounters{enabled_count_, disabled_count_, total_count_}, platform_);
     window_ = new MainWindow(
         root_, colors_, {game_path_, status_text_, enabled_count_, disabled_count_, total_count_},
         mod_list_->view_model());
     mod_list_->attach(window_->tree(), window_->details(), window_->filter_field(),
                       window_->shown_label());
     connect(mod_list_.get(), &ModListPresenter::problems_shown, this, &Corvane::problems_shown);
+    connect(mod_list_.get(), &ModListPresenter::conflicts_shown, this, &Corvane::conflicts_shown);
+    connect(mod_list_.get(), &ModListPresenter::checked, window_->loader_health(),
+            &LoaderHealthView::show_checks);
+    connect(window_->loader_health(), &LoaderHealthView::open_log_requested, this,
+            &Corvane::open_log);
 
     const ListRefresh relist = [this] { return rebuild_mod_list(); };
     status_ = std::make_unique<StatusLine>(status_text_, window_->status_label(),
@@ -52,6 +59,8 @@ Corvane::Corvane(QWidget* root_window, Dialogs& dialogs, Platform& platform)
     work_ = std::make_unique<WorkCleanUp>(library_, dialogs_, *runner_, window_->clean_up_button(),
                                           relist);
     mod_actions_ = std::make_unique<ModActions>(library_, dialogs_, *runner_, *status_, relist);
+    mod_actions_->ask_about_dependents(
+        [this](const SelectedMod& mod) { return mod_list_->dependents_of(mod); });
     installer_ = std::make_unique<ModInstaller>(library_.mod_locations(), dialogs_, *runner_,
                                                 *status_, relist);
     sets_ = std::make_unique<ModSetActions>(library_, dialogs_, *runner_, *status_, relist);
@@ -219,6 +228,25 @@ void Corvane::open_selected_mod_folder() {
     const std::vector<SelectedMod> selected = get_selected_mods();
     if (!selected.empty()) {
         game_folder_->open_folder(selected.front().path);
+    }
+}
+
+void Corvane::open_log() {
+    const auto game_dir = get_game_dir();
+    if (!game_dir) {
+        return;
+    }
+    const auto log = newest_loader_log(*game_dir);
+    if (!log) {
+        dialogs_.information(QStringLiteral("No log"),
+                             QStringLiteral("The mod loader has written no log yet in %1. Start "
+                                            "the game once with SuperBLT installed.")
+                                 .arg(display_path(*game_dir / "mods" / "logs")));
+        return;
+    }
+    if (const auto failure =
+            platform_.open_link(QUrl::fromLocalFile(display_path(*log)).toString())) {
+        dialogs_.error(QStringLiteral("Error"), *failure);
     }
 }
 

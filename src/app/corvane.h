@@ -72,6 +72,8 @@ public:
     // Removes what interrupted work left behind, after asking.
     void clean_up_work();
     void open_selected_mod_folder();
+    // Opens the mod loader's newest log, or says there is none.
+    void open_log();
     // Mod sets: which mods are enabled, saved to a file or the clipboard, and applied
     // from a file, a drop or the clipboard after a preview.
     void save_set();
@@ -104,6 +106,8 @@ public:
 signals:
     // The marks of the last refresh are on the list.
     void problems_shown();
+    // The asset conflicts of the last refresh are on the list too.
+    void conflicts_shown();
 
 private:
     // Rebuilds the list: finishes what interrupted work left that is safe to finish,

@@ -2,6 +2,7 @@
 
 #include "app/empty_list_hint.h"
 #include "app/list_columns.h"
+#include "app/loader_health_view.h"
 #include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
 #include "app/observable_text.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(QWidget* root, const Palette& colors, const WindowTexts& 
     main->setContentsMargins(16, 12, 16, 10);
     main->setSpacing(0);
     main->addWidget(build_header(texts));
+    main->addWidget(health_->details());
     main->addSpacing(8);
     main->addWidget(build_folder_card(colors, texts.game_path));
     main->addSpacing(10);
@@ -116,8 +118,9 @@ MainWindow::MainWindow(QWidget* root, const Palette& colors, const WindowTexts& 
     root_->installEventFilter(this);
 }
 
-// One line: the title with the subtitle beside it, and the counters at the right, so
-// the height goes to the list.
+// One line: the title with the subtitle beside it, and the loader's state and the
+// counters at the right, so the height goes to the list. The loader's details open
+// below it.
 QWidget* MainWindow::build_header(const WindowTexts& texts) {
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
@@ -130,6 +133,9 @@ QWidget* MainWindow::build_header(const WindowTexts& texts) {
         "Subtitle", "subtitle_label");
     layout->setAlignment(subtitle, Qt::AlignLeft | Qt::AlignBottom);
     layout->addStretch(1);
+    health_ = new LoaderHealthView(this);
+    health_->line()->setParent(header);
+    layout->addWidget(health_->line(), 0, Qt::AlignVCenter);
     layout->addWidget(build_counter_row(texts));
     return header;
 }

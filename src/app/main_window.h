@@ -14,6 +14,7 @@ class QTreeView;
 
 namespace corvane {
 
+class LoaderHealthView;
 class ModDetailsPane;
 class ObservableText;
 
@@ -62,6 +63,7 @@ public:
     QLineEdit* path_entry() const { return path_entry_; }
     QLineEdit* filter_field() const { return filter_field_; }
     ModDetailsPane* details() const { return details_; }
+    LoaderHealthView* loader_health() const { return health_; }
     QLabel* status_label() const { return status_label_; }
     QPushButton* status_details_button() const { return status_details_button_; }
     QLabel* shown_label() const { return shown_label_; }
@@ -96,6 +98,7 @@ private:
     QLineEdit* path_entry_ = nullptr;
     QLineEdit* filter_field_ = nullptr;
     ModDetailsPane* details_ = nullptr;
+    LoaderHealthView* health_ = nullptr;
     QLabel* status_label_ = nullptr;
     QLabel* shown_label_ = nullptr;
     QPushButton* clean_up_button_ = nullptr;

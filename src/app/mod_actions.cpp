@@ -8,6 +8,7 @@
 #include "modlibrary/loader_folders.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace corvane {
 
@@ -56,14 +57,46 @@ ModActions::confirm_loader_folders(std::vector<SelectedMod> mods, const QString&
     return go_on;
 }
 
+std::vector<SelectedMod>
+ModActions::confirm_dependents(std::vector<SelectedMod> mods, const QString& action,
+                               std::vector<SkippedMod>& kept,
+                               const std::function<bool(const SelectedMod&)>& touched) {
+    if (!dependents_) {
+        return mods;
+    }
+    const auto in_mods = [&](const SelectedMod& other) {
+        return std::any_of(mods.begin(), mods.end(),
+                           [&](const SelectedMod& mod) { return mod.item_id == other.item_id; });
+    };
+    std::vector<SelectedMod> go_on;
+    for (SelectedMod& mod : mods) {
+        std::vector<SelectedMod> needing = dependents_(mod);
+        // Mods that go with it need no warning.
+        std::erase_if(needing, in_mods);
+        if (!needing.empty() && touched(mod) &&
+            !dialogs_.ask_yes_no(QStringLiteral("Needed by other mods"),
+                                 QStringLiteral("\"%1\" is needed by these enabled mods, which "
+                                                "will not load without it:\n\n%2\n\n%3 it "
+                                                "anyway?")
+                                     .arg(mod.name, names_to_confirm(needing), action))) {
+            kept.push_back({mod.name, SkipReason::KeptByUser, {}});
+            continue;
+        }
+        go_on.push_back(std::move(mod));
+    }
+    return go_on;
+}
+
 void ModActions::move(std::vector<SelectedMod> selected, const fs::path& game_dir, bool enable) {
     std::vector<SkippedMod> kept;
     if (!enable) {
         // Only what would really move is asked about.
-        selected = confirm_loader_folders(
-            std::move(selected), QStringLiteral("Disable"), kept, [&](const SelectedMod& mod) {
-                return std::holds_alternative<fs::path>(library_.move_target(mod, game_dir, false));
-            });
+        const auto moves = [&](const SelectedMod& mod) {
+            return std::holds_alternative<fs::path>(library_.move_target(mod, game_dir, false));
+        };
+        selected =
+            confirm_loader_folders(std::move(selected), QStringLiteral("Disable"), kept, moves);
+        selected = confirm_dependents(std::move(selected), QStringLiteral("Disable"), kept, moves);
     }
     MoveReport report;
     runner_.run(enable ? QStringLiteral("Enabling mods") : QStringLiteral("Disabling mods"), true,
@@ -92,8 +125,10 @@ void ModActions::remove(const std::vector<SelectedMod>& selected) {
         return;
     }
     std::vector<SkippedMod> kept;
-    const std::vector<SelectedMod> confirmed = confirm_loader_folders(
-        selected, QStringLiteral("Delete"), kept, [](const SelectedMod&) { return true; });
+    const std::vector<SelectedMod> confirmed =
+        confirm_dependents(confirm_loader_folders(selected, QStringLiteral("Delete"), kept,
+                                                  [](const SelectedMod&) { return true; }),
+                           QStringLiteral("Delete"), kept, [](const SelectedMod&) { return true; });
     DeleteReport report;
     runner_.run(QStringLiteral("Deleting mods"), false, [&](fileops::WorkProgress& progress) {
         report = library_.delete_mods(confirmed, runner_.failure_box(QStringLiteral("delete")),

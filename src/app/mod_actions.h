@@ -29,7 +29,19 @@ public:
     // Deletes `selected` after the user has confirmed it.
     void remove(const std::vector<SelectedMod>& selected);
 
+    // The enabled mods that stop loading without a mod, asked about before it is
+    // disabled or deleted.
+    using DependentsOf = std::function<std::vector<SelectedMod>(const SelectedMod&)>;
+    void ask_about_dependents(DependentsOf dependents) { dependents_ = std::move(dependents); }
+
 private:
+    // Asks about each of `mods` that `touched` says the action would disable or
+    // delete and that enabled mods outside `mods` need; returns the mods to go on
+    // with, in their order, and adds those the user keeps to `kept`.
+    std::vector<SelectedMod>
+    confirm_dependents(std::vector<SelectedMod> mods, const QString& action,
+                       std::vector<SkippedMod>& kept,
+                       const std::function<bool(const SelectedMod&)>& touched);
     // Asks about each of the loader's own folders among `mods` that `touched` says the
     // action would disable or delete; returns the mods to go on with, in their order,
     // and adds those the user keeps to `kept`.
@@ -43,6 +55,7 @@ private:
     ProgressRunner& runner_;
     StatusLine& status_;
     ListRefresh relist_;
+    DependentsOf dependents_;
 };
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "app/mod_list_model.h"
 
-#include "app/problem_text.h"
 #include "paths/path_text.h"
 
 #include <QApplication>
@@ -13,26 +12,42 @@ ModListModel::ModListModel(const ModLibrary& library, QColor enabled_colour, QCo
     : QAbstractTableModel(parent), library_(library), enabled_colour_(enabled_colour),
       disabled_colour_(disabled_colour) {}
 
-void ModListModel::set_problems(std::vector<ModProblem> problems) {
-    if (problems.size() != library_.listing().size()) {
+void ModListModel::set_marks(std::vector<RowMarks> marks) {
+    if (marks.size() != library_.listing().size()) {
         return; // found for another listing
     }
-    problems_ = std::move(problems);
-    if (!problems_.empty()) {
-        emit dataChanged(index(0, NameColumn), index(rowCount() - 1, NameColumn),
-                         {Qt::DecorationRole, Qt::ToolTipRole, ProblemRole});
+    marks_ = std::move(marks);
+    if (!marks_.empty()) {
+        emit dataChanged(
+            index(0, NameColumn), index(rowCount() - 1, NameColumn),
+            {Qt::DecorationRole, Qt::ToolTipRole, ProblemRole, Qt::AccessibleDescriptionRole});
     }
 }
 
-void ModListModel::set_summaries(std::vector<ModSummary> summaries) {
-    if (summaries.size() != library_.listing().size()) {
+void ModListModel::set_mods(const ModSet& set) {
+    if (set.mods.size() != library_.listing().size()) {
         return; // read for another listing
     }
-    summaries_ = std::move(summaries);
+    summaries_.clear();
+    priorities_.clear();
+    summaries_.reserve(set.mods.size());
+    priorities_.reserve(set.mods.size());
+    for (const ModEntry& mod : set.mods) {
+        summaries_.push_back(corvane::summary_of(mod));
+        priorities_.push_back(mod_priority(mod));
+    }
     if (!summaries_.empty()) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
-                         {Qt::DisplayRole, Qt::ToolTipRole, SummaryRole});
+                         {Qt::DisplayRole, Qt::ToolTipRole, SummaryRole, SortRole});
     }
+}
+
+QVariant ModListModel::priority_of(int row) const {
+    if (static_cast<std::size_t>(row) >= priorities_.size() ||
+        !priorities_[static_cast<std::size_t>(row)]) {
+        return {};
+    }
+    return priorities_[static_cast<std::size_t>(row)]->value;
 }
 
 const ModSummary* ModListModel::summary_of(int row) const {
@@ -58,24 +73,25 @@ QString ModListModel::status_of(int row) const {
 }
 
 QString ModListModel::problem_text(int row) const {
-    if (static_cast<std::size_t>(row) >= problems_.size()) {
+    if (static_cast<std::size_t>(row) >= marks_.size()) {
         return {};
     }
-    return problem_sentence(problems_[static_cast<std::size_t>(row)], name_of(row));
+    return marks_[static_cast<std::size_t>(row)].texts.join(QLatin1Char('\n'));
 }
 
 QVariant ModListModel::mark_of(int row) const {
-    if (static_cast<std::size_t>(row) >= problems_.size()) {
+    if (static_cast<std::size_t>(row) >= marks_.size()) {
         return {};
     }
-    switch (problems_[static_cast<std::size_t>(row)].kind) {
-    case ProblemKind::None:
+    switch (marks_[static_cast<std::size_t>(row)].level) {
+    case MarkLevel::None:
         return {};
-    case ProblemKind::LoaderFolder:
+    case MarkLevel::Note:
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    default:
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case MarkLevel::Warning:
+        break;
     }
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
 
 int ModListModel::rowCount(const QModelIndex& parent) const {
@@ -96,6 +112,9 @@ QVariant ModListModel::data(const QModelIndex& index, int role) const {
     }
     if (role == ProblemRole) {
         return problem_text(row);
+    }
+    if (role == SortRole) {
+        return index.column() == PriorityColumn ? priority_of(row) : data(index);
     }
     if (role == SummaryRole) {
         const ModSummary* summary = summary_of(row);
@@ -133,6 +152,8 @@ QVariant ModListModel::data(const QModelIndex& index, int role) const {
         return summary_of(row) ? summary_of(row)->version : QString();
     case AuthorColumn:
         return summary_of(row) ? summary_of(row)->author : QString();
+    case PriorityColumn:
+        return priority_of(row).isNull() ? QString() : priority_of(row).toString();
     default:
         return {};
     }
@@ -159,13 +180,14 @@ QVariant ModListModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     }
     if (role == Qt::InitialSortOrderRole) {
-        return Qt::AscendingOrder; // the first click on a heading sorts A to Z
+        // The first click on a heading sorts A to Z; on Priority, in load order.
+        return section == PriorityColumn ? Qt::DescendingOrder : Qt::AscendingOrder;
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kHeadings[ColumnCount] = {"Mod Name", "Type",    "Status",
-                                                       "Path",     "Version", "Author"};
+    static const char* const kHeadings[ColumnCount] = {"Mod Name", "Type",   "Status",  "Path",
+                                                       "Version",  "Author", "Priority"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeadings[section])
                                                  : QVariant();
 }

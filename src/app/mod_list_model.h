@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/row_marks.h"
+#include "modchecks/mod_priority.h"
 #include "modlibrary/mod_library.h"
-#include "modlibrary/mod_problems.h"
 #include "modlibrary/mod_summary.h"
 
 #include <QAbstractTableModel>
@@ -12,8 +13,9 @@ namespace corvane {
 
 // The mod list's rows, read from the mod library's last listing and shown by a
 // QTreeView. Texts are made only for the rows the view asks for, so a list of many
-// thousands of mods costs one small record each. The problems found for each row
-// arrive later and mark the name with an icon and an explanation.
+// thousands of mods costs one small record each. What the checks find for each row
+// arrives later and marks the name with an icon and an explanation; what the mod
+// says of itself fills the Version, Author and Priority columns.
 class ModListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ public:
         PathColumn,
         VersionColumn,
         AuthorColumn,
+        PriorityColumn,
         ColumnCount
     };
     // The one-sentence explanation of a row's mark; empty when it has none.
@@ -32,6 +35,8 @@ public:
     // What the mod says of itself that the filter also looks in: its name, author
     // and description; empty until read.
     static constexpr int SummaryRole = Qt::UserRole + 2;
+    // What a column sorts by where it is not its text: the priority as a number.
+    static constexpr int SortRole = Qt::UserRole + 3;
 
     ModListModel(const ModLibrary& library, QColor enabled_colour, QColor disabled_colour,
                  QObject* parent = nullptr);
@@ -39,15 +44,17 @@ public:
     // Runs `change`, which rebuilds the library's listing, as one reset of the view.
     template <typename Change> void rebuild(Change&& change) {
         beginResetModel();
-        problems_.clear();
+        marks_.clear();
         summaries_.clear();
+        priorities_.clear();
         change();
         endResetModel();
     }
-    // Marks every row at once; `problems` matches the listing row for row.
-    void set_problems(std::vector<ModProblem> problems);
-    // Fills the Version and Author columns; `summaries` matches the listing row for row.
-    void set_summaries(std::vector<ModSummary> summaries);
+    // Marks every row at once; `marks` matches the listing row for row.
+    void set_marks(std::vector<RowMarks> marks);
+    // Fills the Version, Author and Priority columns from the mods as read, which
+    // match the listing row for row.
+    void set_mods(const ModSet& set);
 
     QString problem_text(int row) const;
 
@@ -72,10 +79,12 @@ private:
     QString status_of(int row) const;
     QVariant mark_of(int row) const;
     const ModSummary* summary_of(int row) const;
+    QVariant priority_of(int row) const;
 
     const ModLibrary& library_;
-    std::vector<ModProblem> problems_;
+    std::vector<RowMarks> marks_;
     std::vector<ModSummary> summaries_;
+    std::vector<std::optional<ModPriority>> priorities_;
     QColor enabled_colour_;
     QColor disabled_colour_;
 };

@@ -1,11 +1,11 @@
 #include "app/mod_list_presenter.h"
 
-#include "app/listing_scan.h"
 #include "app/mod_details_pane.h"
 #include "app/mod_list_model.h"
 #include "app/mod_list_proxy.h"
 #include "app/observable_text.h"
 #include "app/problem_scan.h"
+#include "app/row_marks.h"
 #include "app/selection_keeper.h"
 
 #include <QEvent>
@@ -18,15 +18,14 @@
 namespace corvane {
 
 ModListPresenter::ModListPresenter(ModLibrary& library, const Palette& colors,
-                                   const ListCounters& counters, QObject* parent)
+                                   const ListCounters& counters, const Platform& platform,
+                                   QObject* parent)
     : QObject(parent), library_(library), counters_(counters),
       model_(new ModListModel(library, QColor(colors.at("green")), QColor(colors.at("red")), this)),
-      proxy_(new ModListProxy(this)), problem_scan_(new ProblemScan(this)),
-      summary_scan_(std::make_unique<ListingScan<std::vector<ModSummary>>>(
-          read_mod_summaries,
-          [this](const std::vector<ModSummary>& summaries) { model_->set_summaries(summaries); })) {
+      proxy_(new ModListProxy(this)), problem_scan_(new ProblemScan(platform, this)) {
     proxy_->setSourceModel(model_);
-    connect(problem_scan_, &ProblemScan::found, this, &ModListPresenter::show_problems);
+    connect(problem_scan_, &ProblemScan::checked, this, &ModListPresenter::show_checks);
+    connect(problem_scan_, &ProblemScan::conflicts_found, this, &ModListPresenter::show_conflicts);
     connect(model_, &ModListModel::toggle_requested, this, [this](int row) {
         // Once the view is done with the click: the toggle rebuilds the list under it.
         QMetaObject::invokeMethod(
@@ -67,21 +66,24 @@ void ModListPresenter::clear() {
         keeper_->remember(library_.listing());
     }
     problem_scan_->cancel();
-    summary_scan_->cancel();
     ++scan_generation_;
     scan_pending_ = false;
+    checks_.reset();
+    conflicts_.reset();
     model_->rebuild([this] { library_.clear(); });
+    emit checked(nullptr);
 }
 
 std::optional<QString> ModListPresenter::rebuild(const std::filesystem::path& game_dir) {
     std::optional<QString> failure;
     // The view gets all rows in one reset rather than one insertion per row.
     model_->rebuild([&] { failure = library_.refresh(game_dir); });
+    game_ = game_dir;
     if (keeper_) {
         keeper_->restore(library_.listing());
     }
-    // The marks come from a copy of the listing, read on a worker thread after the
-    // list is shown.
+    // The marks, and what each mod says of itself, come from a copy of the listing,
+    // read on a worker thread after the list is shown.
     scan_after_paint();
     if (failure) {
         return failure;
@@ -127,23 +129,64 @@ bool ModListPresenter::all_selected_disabled() const {
     });
 }
 
+std::vector<SelectedMod> ModListPresenter::dependents_of(const SelectedMod& mod) const {
+    const ModListing& listing = library_.listing();
+    if (!checks_ || checks_->set.mods.size() != listing.size() || mod.item_id >= listing.size() ||
+        checks_->set.mods[mod.item_id].path != mod.path) {
+        return {};
+    }
+    std::vector<SelectedMod> dependents;
+    for (const std::size_t id : enabled_dependents(checks_->set, mod.item_id)) {
+        dependents.push_back(listing.selected(id));
+    }
+    return dependents;
+}
+
+QString ModListPresenter::notes_of(std::size_t id) const {
+    QStringList lines;
+    if (const QString marks = model_->problem_text(static_cast<int>(id)); !marks.isEmpty()) {
+        lines << marks;
+    }
+    if (checks_ && id < checks_->set.mods.size()) {
+        lines << priority_lines(checks_->set.mods[id]);
+        if (conflicts_) {
+            lines << conflict_lines(*conflicts_, checks_->set, id);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ModListPresenter::show_selection_details() {
     const std::vector<std::size_t> ids = selected_rows();
     if (ids.size() != 1) {
         details_->show_count(static_cast<int>(ids.size()));
         return;
     }
-    const int row = static_cast<int>(ids.front());
     const SelectedMod mod = library_.listing().selected(ids.front());
-    details_->show_mod(mod.name, mod.path, mod.type == ModType::BltMods, model_->problem_text(row));
+    details_->show_mod(mod.name, mod.path, mod.type == ModType::BltMods, notes_of(ids.front()));
 }
 
-void ModListPresenter::show_problems(const std::vector<ModProblem>& problems) {
-    // One worker at a time, so the scans never take every core from the window.
-    summary_scan_->start(library_.listing());
-    model_->set_problems(problems);
+void ModListPresenter::show_checks(std::shared_ptr<const ModCheckResults> results) {
+    if (!results || results->set.mods.size() != library_.listing().size()) {
+        return; // read for another listing
+    }
+    checks_ = results;
+    conflicts_.reset();
+    model_->set_mods(results->set);
+    model_->set_marks(row_marks(*results));
     show_selection_details();
+    emit checked(results);
     emit problems_shown();
+}
+
+void ModListPresenter::show_conflicts(std::shared_ptr<const AssetConflicts> conflicts) {
+    if (!checks_ || !conflicts || conflicts->cancelled) {
+        return;
+    }
+    conflicts_ = conflicts;
+    model_->set_marks(row_marks(*checks_, conflicts_.get()));
+    show_selection_details();
+    emit conflicts_shown();
 }
 
 void ModListPresenter::count_shown() {
@@ -161,7 +204,7 @@ void ModListPresenter::scan_after_paint() {
     }
 }
 
-void ModListPresenter::start_scans() { problem_scan_->start(library_.listing()); }
+void ModListPresenter::start_scans() { problem_scan_->start(game_, library_.listing()); }
 
 bool ModListPresenter::eventFilter(QObject* watched, QEvent* event) {
     if (scan_pending_ && watched == tree_->viewport() && event->type() == QEvent::Paint) {

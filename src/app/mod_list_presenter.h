@@ -1,9 +1,9 @@
 #pragma once
 
+#include "modchecks/mod_checks.h"
 #include "modlibrary/mod_library.h"
-#include "modlibrary/mod_problems.h"
-#include "modlibrary/mod_summary.h"
 #include "modlibrary/selected_mod.h"
+#include "platform/platform.h"
 #include "theme/palette.h"
 
 #include <QObject>
@@ -25,7 +25,6 @@ class ModListProxy;
 class ObservableText;
 class ProblemScan;
 class SelectionKeeper;
-template <typename Result> class ListingScan;
 
 // The counters the list keeps up to date.
 struct ListCounters {
@@ -35,14 +34,15 @@ struct ListCounters {
 };
 
 // The mod list as the window shows it: the model and its sort and filter proxy, the
-// problem scan that marks rows once they are painted, the details of the selected
-// mod, the counters and the selection. It lists; it never moves or asks anything.
+// scan that reads and checks the mods once the rows are painted and marks them, the
+// details of the selected mod, the counters and the selection. It lists; it never
+// moves or asks anything.
 class ModListPresenter : public QObject {
     Q_OBJECT
 
 public:
     ModListPresenter(ModLibrary& library, const Palette& colors, const ListCounters& counters,
-                     QObject* parent = nullptr);
+                     const Platform& platform, QObject* parent = nullptr);
     ~ModListPresenter() override;
 
     // What the list view shows.
@@ -63,10 +63,17 @@ public:
     std::vector<SelectedMod> selected_mods() const;
     // True when something is selected and every selected mod is disabled.
     bool all_selected_disabled() const;
+    // The enabled mods that stop loading without `mod`, as the last checks found;
+    // none until they are done.
+    std::vector<SelectedMod> dependents_of(const SelectedMod& mod) const;
 
 signals:
-    // The marks of the last listing are on the list.
+    // The marks of the last listing are on the list, all but the asset conflicts.
     void problems_shown();
+    // The asset conflicts of the last listing are on the list too.
+    void conflicts_shown();
+    // The checks of the last listing, for the loader's state; empty after a clear.
+    void checked(std::shared_ptr<const ModCheckResults> results);
     // The checkbox of `mod`'s row was clicked.
     void toggle_requested(const SelectedMod& mod);
 
@@ -76,7 +83,11 @@ protected:
 private:
     std::vector<std::size_t> selected_rows() const;
     void show_selection_details();
-    void show_problems(const std::vector<ModProblem>& problems);
+    void show_checks(std::shared_ptr<const ModCheckResults> results);
+    void show_conflicts(std::shared_ptr<const AssetConflicts> conflicts);
+    // What the pane tells below the name of mod `id`: its marks, load order and
+    // shared files.
+    QString notes_of(std::size_t id) const;
     void count_shown();
     // Looks for problems once the list just rebuilt has been painted, so that the
     // scan never holds up the list itself.
@@ -88,7 +99,9 @@ private:
     ModListModel* model_;
     ModListProxy* proxy_;
     ProblemScan* problem_scan_;
-    std::unique_ptr<ListingScan<std::vector<ModSummary>>> summary_scan_;
+    std::filesystem::path game_;
+    std::shared_ptr<const ModCheckResults> checks_;
+    std::shared_ptr<const AssetConflicts> conflicts_;
     std::unique_ptr<SelectionKeeper> keeper_;
     QTreeView* tree_ = nullptr;
     ModDetailsPane* details_ = nullptr;

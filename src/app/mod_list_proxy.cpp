@@ -35,6 +35,15 @@ bool ModListProxy::filterAcceptsRow(int source_row, const QModelIndex& source_pa
 }
 
 bool ModListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (left.column() == ModListModel::PriorityColumn) {
+        // By number; a mod without a load order (an override) counts as lowest.
+        const QVariant a = left.data(ModListModel::SortRole);
+        const QVariant b = right.data(ModListModel::SortRole);
+        if (a.isNull() || b.isNull()) {
+            return a.isNull() && !b.isNull();
+        }
+        return a.toDouble() < b.toDouble();
+    }
     // The same key as the default order; equal keys compare as not less, so the sort
     // (a stable one) keeps them in their default order.
     return case_blind_key(left.data().toString()) < case_blind_key(right.data().toString());

@@ -33,8 +33,12 @@ QString problem_sentence(const ModProblem& problem, const QString& name) {
             .arg(problem.detail);
     case ProblemKind::SameName:
         return QStringLiteral("This mod is enabled more than once: %1 has the same name, "
-                              "\"%2\". Keep only one of them enabled.")
+                              "\"%2\". The game loads each of them, as copies of one mod. Keep "
+                              "only one of them enabled.")
             .arg(problem.others.join(QStringLiteral(", ")), problem.detail);
+    case ProblemKind::BeardLibOnly:
+        return QStringLiteral("A BeardLib mod: it has only a main.xml, which BeardLib loads. It "
+                              "needs BeardLib in mods/BeardLib.");
     }
     return {};
 }

@@ -2,22 +2,30 @@
 
 namespace corvane {
 
-ModCheckResults run_mod_checks(const std::filesystem::path& game, const Platform& platform,
-                               const std::atomic<bool>& cancelled) {
+ModCheckResults check_mods(ModSet set, const Platform& platform) {
     ModCheckResults results;
-    results.set = read_mod_set(game, cancelled);
-    if (cancelled.load(std::memory_order_relaxed)) {
-        results.cancelled = true;
-        return results;
-    }
+    results.set = std::move(set);
+    results.folders = find_folder_problems(results.set);
     results.loader = check_loader_health(results.set, platform);
-    results.profile = read_in_game_profile(game);
+    results.profile = read_in_game_profile(results.set.game);
     results.dependencies = find_unmet_dependencies(results.set, results.profile);
     if (results.profile) {
         results.switched_off = find_switched_off(results.set, *results.profile);
     }
     results.identities = find_identity_clashes(results.set);
-    results.log = read_loader_log(game);
+    results.log = read_loader_log(results.set.game);
+    return results;
+}
+
+ModCheckResults run_mod_checks(const std::filesystem::path& game, const Platform& platform,
+                               const std::atomic<bool>& cancelled) {
+    ModSet set = read_mod_set(game, cancelled);
+    if (cancelled.load(std::memory_order_relaxed)) {
+        ModCheckResults results;
+        results.cancelled = true;
+        return results;
+    }
+    ModCheckResults results = check_mods(std::move(set), platform);
     results.conflicts = find_asset_conflicts(results.set, cancelled);
     results.cancelled = results.conflicts.cancelled;
     return results;

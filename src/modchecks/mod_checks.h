@@ -2,6 +2,7 @@
 
 #include "modchecks/asset_conflicts.h"
 #include "modchecks/dependencies.h"
+#include "modchecks/folder_problems.h"
 #include "modchecks/identity_clashes.h"
 #include "modchecks/in_game_state.h"
 #include "modchecks/loader_health.h"
@@ -18,6 +19,7 @@ namespace corvane {
 // Everything the checks find in one game folder; mod indexes refer to `set`.
 struct ModCheckResults {
     ModSet set;
+    std::vector<ModProblem> folders; // one per mod: whether its mods/ folder loads
     std::vector<LoaderFinding> loader;
     std::optional<InGameProfile> profile;
     std::vector<UnmetDependency> dependencies;
@@ -27,6 +29,10 @@ struct ModCheckResults {
     AssetConflicts conflicts;
     bool cancelled = false; // stopped early: what is here is partial, to be dropped
 };
+
+// Every check but the asset walk, on mods already read: each is quick next to
+// reading the mods, so a list can show their marks before the walk is done.
+ModCheckResults check_mods(ModSet set, const Platform& platform);
 
 // Reads the mods of `game` once and runs every check on them, the asset walk last.
 // Meant to run off the GUI thread; returns early, marked cancelled, once `cancelled`

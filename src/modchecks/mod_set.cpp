@@ -19,6 +19,18 @@ ModKind kind_of(const ModLocation& location) {
     return location.enabled_folder == QLatin1String("Maps") ? ModKind::Map : ModKind::Override;
 }
 
+ModKind kind_of(ModType type) {
+    switch (type) {
+    case ModType::BltMods:
+        return ModKind::Blt;
+    case ModType::ModOverrides:
+        return ModKind::Override;
+    case ModType::BeardLibMaps:
+        break;
+    }
+    return ModKind::Map;
+}
+
 ModEntry read_entry(ModKind kind, bool enabled, const fs::path& path, QString folder) {
     ModEntry mod;
     mod.kind = kind;
@@ -39,6 +51,7 @@ ModEntry read_entry(ModKind kind, bool enabled, const fs::path& path, QString fo
     // supermod.xml and, without one, skips the folder.
     if (mod.definition && mod.definition->error) {
         mod.definition.reset();
+        mod.definition_unreadable = true;
     }
     mod.supermod_only = !mod.definition && is_file(path / "supermod.xml");
     return mod;
@@ -65,6 +78,33 @@ ModSet read_mod_set(const fs::path& game, const std::atomic<bool>& cancelled) {
         }
     }
     return set;
+}
+
+ModSet read_listed_mods(const fs::path& game, const ModListing& listing,
+                        const std::atomic<bool>& cancelled) {
+    ModSet set;
+    set.game = game;
+    set.mods.reserve(listing.size());
+    for (std::size_t id = 0; id < listing.size(); ++id) {
+        if (cancelled.load(std::memory_order_relaxed)) {
+            return set;
+        }
+        const ModRow& row = listing.row(id);
+        set.mods.push_back(read_entry(kind_of(row.type), row.enabled, listing.path(id),
+                                      native_text(listing.name(id))));
+    }
+    return set;
+}
+
+ModSummary summary_of(const ModEntry& mod) {
+    if (mod.definition) {
+        const ModDefinition& d = *mod.definition;
+        return {d.name, d.version, d.author, d.description};
+    }
+    if (mod.main) {
+        return {mod.main->name, mod.main->version, mod.main->author, {}};
+    }
+    return {};
 }
 
 bool is_blt_mod(const ModEntry& mod) {

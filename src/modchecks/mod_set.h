@@ -2,6 +2,8 @@
 
 #include "modlibrary/beardlib_main.h"
 #include "modlibrary/mod_definition.h"
+#include "modlibrary/mod_listing.h"
+#include "modlibrary/mod_summary.h"
 
 #include <QString>
 #include <atomic>
@@ -26,9 +28,10 @@ struct ModEntry {
     std::filesystem::path path;
     // mods/ only: mod.txt, else mod.json, as the loader reads them.
     std::optional<ModDefinition> definition;
-    bool supermod_only = false;       // mods/ only: no mod.txt or mod.json but a supermod.xml
-    std::optional<BeardLibMain> main; // main.xml at its top, in any of the three places
-    bool loader_folder = false;       // mods/logs, mods/saves or mods/downloads
+    bool definition_unreadable = false; // mods/ only: a definition the loader cannot parse
+    bool supermod_only = false;         // mods/ only: no mod.txt or mod.json but a supermod.xml
+    std::optional<BeardLibMain> main;   // main.xml at its top, in any of the three places
+    bool loader_folder = false;         // mods/logs, mods/saves or mods/downloads
 };
 
 // Every mod of one game folder, enabled and disabled, in the order of the mod type
@@ -43,6 +46,15 @@ struct ModSet {
 // Folders that are missing or cannot be listed hold no mods. Returns early, with
 // what it has, once `cancelled` is set.
 ModSet read_mod_set(const std::filesystem::path& game, const std::atomic<bool>& cancelled);
+
+// The mods a listing shows, in its order (a mod's index is its row), read as
+// read_mod_set reads them, without listing the folders again. Returns early, with
+// what it has, once `cancelled` is set.
+ModSet read_listed_mods(const std::filesystem::path& game, const ModListing& listing,
+                        const std::atomic<bool>& cancelled);
+
+// What the mod says of itself for the list: its definition, else its main.xml.
+ModSummary summary_of(const ModEntry& mod);
 
 // A mod that SuperBLT loads as one of its own: a folder of mods/ that is not one of
 // the loader's work folders and has a mod.txt or mod.json it can read, or else a

@@ -27,6 +27,10 @@ ModProblem missing_definition(const fs::path& mod) {
     return {ProblemKind::NoDefinition, {}, {}};
 }
 
+DefinitionFiles files_at_top(const fs::path& mod, bool definition) {
+    return {definition, is_file(mod / "supermod.xml"), is_file(mod / "main.xml")};
+}
+
 void mark_same_names(const ModListing& listing,
                      const std::map<QString, std::vector<std::size_t>>& by_name,
                      std::vector<ModProblem>& problems) {
@@ -47,6 +51,16 @@ void mark_same_names(const ModListing& listing,
 }
 
 } // namespace
+
+ModProblem definition_problem(const fs::path& mod, const DefinitionFiles& files) {
+    if (files.definition || files.supermod) {
+        return {};
+    }
+    if (files.main) {
+        return {ProblemKind::BeardLibOnly, {}, {}};
+    }
+    return missing_definition(mod);
+}
 
 std::vector<ModProblem> find_problems(const ModListing& listing,
                                       const std::atomic<bool>& cancelled) {
@@ -69,10 +83,7 @@ std::vector<ModProblem> find_problems(const ModListing& listing,
         const fs::path path = listing.path(id);
         const auto definition = read_mod_definition(path);
         if (!definition) {
-            // The loader also takes a mod that has only a supermod.xml.
-            if (!is_file(path / "supermod.xml")) {
-                problems[id] = missing_definition(path);
-            }
+            problems[id] = definition_problem(path, files_at_top(path, false));
             continue;
         }
         if (row.enabled && !definition->name.isEmpty()) {

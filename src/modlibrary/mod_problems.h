@@ -15,6 +15,7 @@ enum class ProblemKind {
     NoDefinition,     // a BLT mod without mod.txt at its top: the game does not load it
     DefinitionNested, // its mod.txt sits one folder down, in `detail`
     SameName,         // enabled more than once under the mod.txt name `detail`
+    BeardLibOnly,     // only a main.xml: a BeardLib mod, which loads once BeardLib does
 };
 
 struct ModProblem {
@@ -22,6 +23,18 @@ struct ModProblem {
     QString detail;
     QStringList others; // SameName: the other folders with that name
 };
+
+// The files at the top of a mods/ folder that a loader reads.
+struct DefinitionFiles {
+    bool definition = false; // mod.txt or mod.json, readable or not
+    bool supermod = false;   // supermod.xml
+    bool main = false;       // main.xml, which BeardLib reads
+};
+
+// Whether the mods/ folder `mod`, one that is not the loader's own, loads, from the
+// files at its top: SuperBLT takes a definition or a supermod.xml, BeardLib a
+// main.xml. Without any of them it looks one level down for where the mod really is.
+ModProblem definition_problem(const std::filesystem::path& mod, const DefinitionFiles& files);
 
 // Looks into the BLT mods of a listing (and only those: maps and overrides have no
 // definition the game needs) and returns one entry per row. Reads each mod's top

@@ -1,8 +1,11 @@
 #include "mod_checks_fixture.h"
 #include "modchecks/mod_checks.h"
+#include "modlibrary/mod_library.h"
 #include "played_system.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace corvane::testing {
 namespace {
@@ -49,6 +52,55 @@ TEST(ModChecks, StopAtOnceWhenCancelled) {
     EXPECT_TRUE(results.cancelled);
     EXPECT_TRUE(results.set.mods.empty());
     EXPECT_TRUE(results.conflicts.shared.empty());
+}
+
+// The list's scan reads the mods a listing shows, row for row, as a reading of the
+// folders would, and tells which mods/ folders load.
+TEST(ModChecks, ReadTheListedModsRowForRowAndTellWhichFoldersLoad) {
+    Scratch game;
+    GameFiles files = kTroubledGame;
+    files["mods/Beard Only/main.xml"] = R"(<table name="B" priority="3"/>)";
+    files["mods/Nested/Inner/mod.txt"] = R"({"name": "N"})";
+    files["mods/Broken/mod.txt"] = "{ not json";
+    files["mods_disabled/Off/mod.txt"] = R"({"name": "Off", "version": "2"})";
+    make_mod_set(game, files);
+    ModLibrary library;
+    ASSERT_FALSE(library.refresh(game.root()));
+    const std::atomic<bool> cancelled{false};
+    const ModSet listed = read_listed_mods(game.root(), library.listing(), cancelled);
+    const ModSet read = read_mod_set(game.root(), cancelled);
+    ASSERT_EQ(listed.mods.size(), library.listing().size());
+    ASSERT_EQ(listed.mods.size(), read.mods.size());
+    for (std::size_t id = 0; id < listed.mods.size(); ++id) {
+        EXPECT_EQ(listed.mods[id].path, library.listing().path(id)) << "row " << id;
+        EXPECT_EQ(listed.mods[id].path, read.mods[id].path);
+        EXPECT_EQ(listed.mods[id].enabled, read.mods[id].enabled);
+        EXPECT_EQ(listed.mods[id].kind, read.mods[id].kind);
+        EXPECT_EQ(blt_name(listed.mods[id]), blt_name(read.mods[id]));
+    }
+
+    const ModCheckResults results = check_mods(listed, PlayedSystem(OsFamily::Windows));
+    ASSERT_EQ(results.folders.size(), listed.mods.size());
+    const std::map<std::string, ProblemKind> expected = {
+        {"mods/Beard Only", ProblemKind::BeardLibOnly},
+        {"mods/Nested", ProblemKind::DefinitionNested},
+        {"mods/Empty", ProblemKind::NoDefinition},
+        {"mods/Broken", ProblemKind::None},
+        {"mods/saves", ProblemKind::LoaderFolder},
+        {"mods/Tweaks", ProblemKind::None},
+        {"Maps/Heist", ProblemKind::None},
+        {"mods_disabled/Off", ProblemKind::None},
+    };
+    for (std::size_t id = 0; id < listed.mods.size(); ++id) {
+        const std::string path = mod_path(listed, id);
+        if (const auto it = expected.find(path); it != expected.end()) {
+            EXPECT_EQ(results.folders[id].kind, it->second) << path;
+        }
+    }
+    const auto off = std::find_if(listed.mods.begin(), listed.mods.end(),
+                                  [](const ModEntry& mod) { return mod.folder == "Off"; });
+    ASSERT_NE(off, listed.mods.end());
+    EXPECT_EQ(summary_of(*off).version, "2") << "a disabled mod's version is read too";
 }
 
 } // namespace

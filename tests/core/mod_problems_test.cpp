@@ -23,6 +23,8 @@ std::string kind_name(ProblemKind kind) {
         return "nested";
     case ProblemKind::SameName:
         return "same name";
+    case ProblemKind::BeardLibOnly:
+        return "beardlib mod";
     }
     return "?";
 }
@@ -66,6 +68,8 @@ TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
     game.write_file("mods/Empty/readme.txt", "no definition");
     game.write_file("mods/Json only/mod.json", R"({"name": "J"})");
     game.write_file("mods/Super/supermod.xml", "<mod/>");
+    game.write_file("mods/Beard only/main.xml", R"(<table name="B"/>)");
+    game.write_file("mods_disabled/Beard off/main.xml", R"(<table name="C"/>)");
     game.make_dir("mods/base");
     game.make_dir("mods/logs");
     game.make_dir("mods/Saves");
@@ -86,6 +90,8 @@ TEST(ModProblems, MarksWhatTheGameWillNotLoadAndWhatClashes) {
         {"mods/Empty", "no definition"},
         {"mods/Json only", "none"},
         {"mods/Super", "none"},
+        {"mods/Beard only", "beardlib mod"},
+        {"mods_disabled/Beard off", "beardlib mod"},
         {"mods/base", "loader folder"},
         {"mods/logs", "loader folder"},
         {"mods/Saves", "loader folder"},

@@ -82,7 +82,8 @@ TEST(ModListPresenterAlone, HandsOverTheSelectionAsTypedModsInTheOrderShown) {
     ObservableText enabled;
     ObservableText disabled;
     ObservableText total;
-    ModListPresenter list(library, dark_palette(), {enabled, disabled, total});
+    FakePlatform platform;
+    ModListPresenter list(library, dark_palette(), {enabled, disabled, total}, platform);
     QTreeView tree;
     tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree.setModel(list.view_model());

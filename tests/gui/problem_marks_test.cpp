@@ -41,8 +41,8 @@ TEST_F(ProblemMarks, ArriveAfterTheListAndExplainThemselves) {
     const Case cases[] = {
         {"Hud-master", "Move the inner folder \"Hud-master\" up"},
         {"Loose", "it has no mod.txt at its top"},
-        {"Bots", "Bots copy has the same name, \"Better Bots\""},
-        {"Bots copy", "Bots has the same name"},
+        {"Bots", "Bots, Bots copy are all named \"Better Bots\": the game loads each of them"},
+        {"Bots copy", "Bots, Bots copy are all named \"Better Bots\""},
         {"base", "the mod loader's own folder, not a mod"},
         {"saves", "settings of every BLT mod"},
     };

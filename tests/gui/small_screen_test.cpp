@@ -48,12 +48,17 @@ TEST(SmallScreen, TheWindowOpensWithinTheScreenWithEveryControlReachable) {
         << available.height();
     EXPECT_LE(h.window.minimumSizeHint().height(), h.window.height())
         << "the layout fits without squeezing controls";
+    // The loader's details open below the header and must fit as well.
+    h.click("health_line");
     for (QPushButton* button : h.window.findChildren<QPushButton*>()) {
         if (button->objectName() == "clean_up_button") {
             continue; // shown only when interrupted work left something behind
         }
         if (button->objectName() == "status_details_button") {
             continue; // shown only with a list behind the status (StatusDetails.OnALaptopScreen)
+        }
+        if (button->objectName() == "copy_launch_option_button") {
+            continue; // shown only when Steam needs a launch option
         }
         const QRect where(button->mapTo(&h.window, QPoint(0, 0)), button->size());
         EXPECT_TRUE(h.window.rect().contains(where)) << button->text().toStdString();

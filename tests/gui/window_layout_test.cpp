@@ -39,12 +39,13 @@ TEST(WindowLayout, HasTheHeadingsButtonsAndNamedStyles) {
     ASSERT_TRUE(h.show());
 
     auto* tree = h.find<QTreeView>("tree");
-    // Version and Author are there for the player to show; the path, last, takes the
-    // width left over.
-    const QStringList headings = {"Mod Name", "Type", "Status", "Path", "Version", "Author"};
+    // Version, Author and Priority are there for the player to show; the path, last
+    // shown, takes the width left over.
+    const QStringList headings = {"Mod Name", "Type",   "Status",  "Path",
+                                  "Version",  "Author", "Priority"};
     const int widths[] = {300, 220, 120};
-    ASSERT_EQ(tree->model()->columnCount(), 6);
-    for (int column = 0; column < 6; ++column) {
+    ASSERT_EQ(tree->model()->columnCount(), 7);
+    for (int column = 0; column < 7; ++column) {
         EXPECT_EQ(tree->model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
         EXPECT_EQ(tree->isColumnHidden(column), column >= 4) << column;
     }

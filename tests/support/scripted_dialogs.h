@@ -3,7 +3,10 @@
 #include "app/dialogs.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <vector>
@@ -76,7 +79,11 @@ private:
 // folder; starting programs is real.
 class FakePlatform : public SystemPlatform {
 public:
-    OsFamily os_family() const override { return family; }
+    OsFamily os_family() const override {
+        (QThread::currentThread() == QCoreApplication::instance()->thread() ? asked_on_gui_thread
+                                                                            : asked_elsewhere)++;
+        return family;
+    }
     std::filesystem::path home_folder() const override { return home; }
     // Notes the link instead of starting a browser.
     std::optional<QString> open_link(const QString& url) override {
@@ -87,6 +94,11 @@ public:
     OsFamily family = OsFamily::Linux;
     std::filesystem::path home;
     QStringList opened_links;
+
+    // How often the system was asked for, by the thread that asked: the mod checks
+    // ask for it, so a test can tell which thread ran them.
+    mutable std::atomic<int> asked_on_gui_thread{0};
+    mutable std::atomic<int> asked_elsewhere{0};
 };
 
 } // namespace corvane::testing

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace corvane {
 
@@ -77,6 +78,21 @@ SetAnswer QtDialogs::preview_set(const QString& source, const SetPlan& plan) {
 
 std::unique_ptr<ProgressWindow> QtDialogs::progress_window(const QString& title, bool can_stop) {
     return std::make_unique<QtProgressWindow>(parent_, title, can_stop);
+}
+
+// Updating a mod by installing it.
+ReplaceAnswer QtDialogs::ask_replace(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+    QPushButton* both = box.addButton(QStringLiteral("Keep Both"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(replace);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace) {
+        return ReplaceAnswer::Replace;
+    }
+    return box.clickedButton() == both ? ReplaceAnswer::KeepBoth : ReplaceAnswer::Cancel;
 }
 
 } // namespace corvane

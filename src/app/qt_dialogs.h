@@ -24,6 +24,9 @@ public:
     SetAnswer preview_set(const QString& source, const SetPlan& plan) override;
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
 
+    // Updating a mod by installing it.
+    ReplaceAnswer ask_replace(const QString& title, const QString& text) override;
+
 private:
     QWidget* parent_;
 };

@@ -122,4 +122,16 @@ std::unique_ptr<ProgressWindow> ScriptedDialogs::progress_window(const QString& 
     return std::make_unique<ScriptedProgressWindow>(stop_after_files);
 }
 
+// Updating a mod by installing it.
+ReplaceAnswer ScriptedDialogs::ask_replace(const QString& title, const QString& text) {
+    shown.push_back({QStringLiteral("replace"), title, text});
+    if (replace_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return ReplaceAnswer::Cancel;
+    }
+    const ReplaceAnswer answer = replace_answers.front();
+    replace_answers.pop_front();
+    return answer;
+}
+
 } // namespace corvane::testing

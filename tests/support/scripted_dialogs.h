@@ -13,7 +13,7 @@ namespace corvane::testing {
 // One box or chooser that the code under test showed.
 struct ShownDialog {
     // "information", "warning", "error", "question", "folder", "archives", "option",
-    // "save set", "open set" or "set preview"
+    // "save set", "open set", "set preview" or "replace"
     QString kind;
     QString title;
     QString text;
@@ -37,6 +37,8 @@ public:
     // Shows nothing; asks the work to stop once `stop_after_files` files are done in
     // one piece of it, as a user pressing Cancel then would.
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
+    // Updating a mod by installing it: shown as "replace".
+    ReplaceAnswer ask_replace(const QString& title, const QString& text) override;
 
     std::deque<bool> yes_no_answers;
     std::deque<QString> folder_answers;
@@ -58,6 +60,8 @@ public:
         SetPlan plan;
     };
     std::vector<SetPreview> set_previews;
+    // Updating a mod by installing it.
+    std::deque<ReplaceAnswer> replace_answers;
 
 private:
     QString next_set_file(const QString& title);

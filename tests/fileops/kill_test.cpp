@@ -341,7 +341,8 @@ TEST_P(KilledReplacement, LeavesOneVersionWhole) {
         };
         const bool killed = killed_at_step(step, KilledWork::replacement, version, mod);
         SCOPED_TRACE("killed at step " + std::to_string(step));
-        if (entry_exists(mod)) {
+        const bool shown = entry_exists(mod);
+        if (shown) {
             one_version_at("after the kill");
         } else {
             ++between_renames;
@@ -352,6 +353,10 @@ TEST_P(KilledReplacement, LeavesOneVersionWhole) {
         EXPECT_TRUE(recovery.failures.empty());
         ASSERT_TRUE(entry_exists(mod)) << "no version in place after the recovery";
         const Signature recovered = one_version_at("after the recovery");
+        if (!shown) {
+            EXPECT_EQ(recovered, fresh) << "the new version, whole, is what the recovery places";
+            EXPECT_EQ(recovery.finished.size(), 1u);
+        }
         for (const WorkLeftover& leftover : recovery.leftovers) {
             EXPECT_TRUE(leftover.replacement);
             EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());

@@ -18,7 +18,7 @@ struct ArchiveInstall {
     std::optional<QString> failure; // why nothing (else) was installed
     bool stopped = false;           // the user stopped it; nothing was installed
     // What went wrong after the mods were in place (the rest of an old version left).
-    std::optional<QString> note;
+    std::optional<QString> note{};
 };
 
 // Installs the parts of `plan` into the mod folders of `game_dir` from the archive

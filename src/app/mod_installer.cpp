@@ -158,11 +158,11 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     }
     std::vector<fs::path> folders; // where each part goes
     for (const PlannedMod& part : plan.parts) {
-        folders.push_back(part.replaces.empty()
-                              ? join_relative(game_dir,
-                                              location_of(locations_, part.type).enabled_folder) /
-                                    path_from_utf8(part.name)
-                              : part.replaces);
+        folders.push_back(
+            part.replaces.empty()
+                ? join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
+                      path_from_utf8(part.name)
+                : part.replaces);
     }
     ArchiveInstall done;
     std::vector<QStringList> marks;
@@ -190,11 +190,15 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
             continue; // not replaced before a failure
         }
         const ModLocation& location = location_of(locations_, part.type);
-        const bool enabled = folders[i].parent_path() ==
-                             join_relative(game_dir, location.enabled_folder);
-        Installed mod{part.type, name, folders[i],
-                      enabled ? location.enabled_folder : location.disabled_folder, {},
-                      !part.replaces.empty(), i < marks.size() ? marks[i] : QStringList()};
+        const bool enabled =
+            folders[i].parent_path() == join_relative(game_dir, location.enabled_folder);
+        Installed mod{part.type,
+                      name,
+                      folders[i],
+                      enabled ? location.enabled_folder : location.disabled_folder,
+                      {},
+                      !part.replaces.empty(),
+                      i < marks.size() ? marks[i] : QStringList()};
         for (const ExistingMod& old : existing) {
             if (old.part == i && mod.replaced) {
                 mod.replaced_version = old.old_version;
@@ -252,11 +256,12 @@ bool ModInstaller::ask_replace(const std::vector<ExistingMod>& existing, Install
                                     : QStringLiteral(" ") + old.new_version;
         QString text = QStringLiteral("Replace %1%2 with%3?")
                            .arg(name, version_text(old.old_version), version);
-        text += old.enabled
-                    ? QStringLiteral("\n\nThe installed one is in %1.").arg(display_path(old.folder))
-                    : QStringLiteral("\n\nThe installed one is disabled (%1); the new one will be "
-                                     "too.")
-                          .arg(display_path(old.folder));
+        text +=
+            old.enabled
+                ? QStringLiteral("\n\nThe installed one is in %1.").arg(display_path(old.folder))
+                : QStringLiteral("\n\nThe installed one is disabled (%1); the new one will be "
+                                 "too.")
+                      .arg(display_path(old.folder));
         if (!old.only_in_old.isEmpty()) {
             text += QStringLiteral("\n\nThe installed folder holds %1 file(s) the new version "
                                    "does not, which are not kept (settings made inside the mod "
@@ -292,8 +297,9 @@ QString ModInstaller::placement_text() const {
             notes.prepend(QStringLiteral("replaced") + version_text(mod.replaced_version));
         }
         places << QStringLiteral("%1 in %2").arg(mod.name, mod.place) +
-                      (notes.isEmpty() ? QString()
-                                       : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; "))));
+                      (notes.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; "))));
     }
     QString text =
         places.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1.").arg(some_names(places));
@@ -306,7 +312,8 @@ QString ModInstaller::placement_text() const {
 QString ModInstaller::placement_details() const {
     QStringList lines;
     for (const Installed& mod : placed_) {
-        QString line = QStringLiteral("%1: installed in %2").arg(mod.name, display_path(mod.folder));
+        QString line =
+            QStringLiteral("%1: installed in %2").arg(mod.name, display_path(mod.folder));
         if (mod.replaced) {
             line += QStringLiteral(", replacing the installed one") +
                     (mod.replaced_version.isEmpty()

@@ -30,12 +30,12 @@ public:
     // One mod the last install put into the game folder.
     struct Installed {
         ModType type = ModType::BltMods;
-        QString name;                  // its folder's name
-        std::filesystem::path folder;  // where it is now
-        QString place;                 // the mod folder it went into, as the game names it
-        QString replaced_version;      // when it replaced an installed mod: that one's version
+        QString name;                 // its folder's name
+        std::filesystem::path folder; // where it is now
+        QString place;                // the mod folder it went into, as the game names it
+        QString replaced_version;     // when it replaced an installed mod: that one's version
         bool replaced = false;
-        QStringList marks;             // what the checks mark it with at once
+        QStringList marks; // what the checks mark it with at once
     };
 
     // Installs the archives at `paths` into `game_dir`.

@@ -108,8 +108,7 @@ std::optional<JobRecord> JobRecord::from_text(const std::string& text, const fs:
         *source_path = resolved_from(*source_path, job_folder);
         *target_path = resolved_from(*target_path, job_folder);
     }
-    return JobRecord{*kind_of(kind), std::move(*source_path),
-                     std::move(*target_path)};
+    return JobRecord{*kind_of(kind), std::move(*source_path), std::move(*target_path)};
 }
 
 } // namespace corvane::fileops

@@ -142,9 +142,9 @@ private:
             return;
         }
         const bool replacement = job.record->kind == JobRecord::Kind::replacement;
-        if (replacement ? entry_at(job.record->source)
-                        : !unplaced_copies_.count(job.folder.filename()) &&
-                              entry_at(job.record->target)) {
+        if (replacement
+                ? entry_at(job.record->source)
+                : !unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target)) {
             return;
         }
         const JobRecord& record = *job.record;

@@ -201,8 +201,8 @@ private:
         replacements_[i].reset();
         const QString name = native_text(plan_.parts[i].name);
         if (!end.replaced) {
-            install.failure = QStringLiteral("%1 was not replaced:\n%2")
-                                  .arg(name, list_failures(end.failures));
+            install.failure =
+                QStringLiteral("%1 was not replaced:\n%2").arg(name, list_failures(end.failures));
             if (replaced_ > 0) {
                 QStringList done(install.installed.end() - replaced_, install.installed.end());
                 install.failure = *install.failure + QStringLiteral("\n\nAlready replaced: %1.")

@@ -112,8 +112,8 @@ std::vector<ExistingMod> find_existing_mods(const ArchiveContents& contents,
             const PartFiles files = files_of(contents, part);
             ExistingMod found{i, mod, folder == location.enabled_folder, {}, {}, {}};
             found.old_version = read_mod_summary(mod).version;
-            found.new_version = files.mod_txt_version.isEmpty() ? files.main_xml_version
-                                                                : files.mod_txt_version;
+            found.new_version =
+                files.mod_txt_version.isEmpty() ? files.main_xml_version : files.mod_txt_version;
             found.only_in_old = only_in(mod, files.files);
             existing.push_back(std::move(found));
             break;

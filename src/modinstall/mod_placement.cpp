@@ -92,9 +92,9 @@ bool is_mod_definition(const EntryNode& node) {
 // What a main.xml tells of where its mod belongs, from its elements (names and
 // values compared in any case); what follows a fault in the file is not read.
 struct MainXmlSigns {
-    bool level = false;    // a <level…> or <narrative> module: a map
-    bool scripts = false;  // <hooks> or <classes>: Lua for mods/
-    QString framework;     // the first framework="…" named, in lower case
+    bool level = false;   // a <level…> or <narrative> module: a map
+    bool scripts = false; // <hooks> or <classes>: Lua for mods/
+    QString framework;    // the first framework="…" named, in lower case
 };
 
 MainXmlSigns read_main_xml(const std::string& text) {

@@ -85,9 +85,9 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     work.finished = static_cast<int>(recovery.finished.size());
     work.restored = static_cast<int>(recovery.restored.size());
     for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
-        work.leftovers.push_back({leftover.replacement ? replacement_words(leftover)
-                                                       : describe_leftover(leftover),
-                                  leftover.folder, folders});
+        work.leftovers.push_back(
+            {leftover.replacement ? replacement_words(leftover) : describe_leftover(leftover),
+             leftover.folder, folders});
     }
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);

@@ -7,8 +7,8 @@
 #include "support/file_kit.h"
 
 #include <fstream>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -65,7 +65,8 @@ const ExistingCase kExistingCases[] = {
     {"a_disabled_map_with_versions_in_main_xml",
      {{"Maps_disabled/Heist/main.xml",
        R"(<table name="Heist"><AssetUpdates version="3"/><level id="h"/></table>)"}},
-     {file("Heist/main.xml", R"(<table name="Heist"><AssetUpdates version="4"/><level id="h"/></table>)"),
+     {file("Heist/main.xml",
+           R"(<table name="Heist"><AssetUpdates version="4"/><level id="h"/></table>)"),
       file("Heist/levels/h/world.world")},
      "Maps_disabled/Heist",
      false,
@@ -156,26 +157,27 @@ TEST_P(ModReplace, PutsTheNewVersionWhereTheOldOneWas) {
     disk.write_file("game/mods_disabled/Cool Mod/settings.json", "mine");
     disk.write_file("game/mods/Other/mod.txt", "{}");
     make_archive(disk / "Cool Mod.arc", GetParam(),
-                 {file("Cool Mod/mod.txt", R"({"version": "2.0"})"), file("Cool Mod/lua/b.lua", "new"),
-                  file("Fresh/mod.txt", "{}")});
+                 {file("Cool Mod/mod.txt", R"({"version": "2.0"})"),
+                  file("Cool Mod/lua/b.lua", "new"), file("Fresh/mod.txt", "{}")});
     Planned planned = plan_of(disk / "Cool Mod.arc");
     ASSERT_EQ(planned.plan.parts.size(), 2u);
     planned.plan.parts[0].replaces = disk / "game/mods_disabled/Cool Mod";
 
-    const ArchiveInstall done = install_archive(disk / "Cool Mod.arc", planned.contents,
-                                                planned.plan, disk / "game", default_mod_locations());
+    const ArchiveInstall done =
+        install_archive(disk / "Cool Mod.arc", planned.contents, planned.plan, disk / "game",
+                        default_mod_locations());
 
     ASSERT_FALSE(done.failure) << done.failure->toStdString();
     EXPECT_EQ(done.installed, std::vector<QString>({"Fresh", "Cool Mod"}));
     EXPECT_EQ(entries_of(disk / "game/mods_disabled"),
-              std::set<std::string>({"Cool Mod", "Cool Mod/mod.txt", "Cool Mod/lua",
-                                     "Cool Mod/lua/b.lua"}));
+              std::set<std::string>(
+                  {"Cool Mod", "Cool Mod/mod.txt", "Cool Mod/lua", "Cool Mod/lua/b.lua"}));
     EXPECT_EQ(read_file(disk / "game/mods_disabled/Cool Mod/mod.txt"), R"({"version": "2.0"})");
     EXPECT_EQ(entries_of(disk / "game"),
-              std::set<std::string>({"mods", "mods/Other", "mods/Other/mod.txt", "mods/Fresh",
-                                     "mods/Fresh/mod.txt", "mods_disabled", "mods_disabled/Cool Mod",
-                                     "mods_disabled/Cool Mod/mod.txt", "mods_disabled/Cool Mod/lua",
-                                     "mods_disabled/Cool Mod/lua/b.lua"}))
+              std::set<std::string>(
+                  {"mods", "mods/Other", "mods/Other/mod.txt", "mods/Fresh", "mods/Fresh/mod.txt",
+                   "mods_disabled", "mods_disabled/Cool Mod", "mods_disabled/Cool Mod/mod.txt",
+                   "mods_disabled/Cool Mod/lua", "mods_disabled/Cool Mod/lua/b.lua"}))
         << "no work folder is left";
 }
 
@@ -196,7 +198,8 @@ TEST(ModReplaceOnAFullDisk, IsTakenBackWithTheOldModWhole) {
     disk.write_file("small/game/mods/M/old.lua", std::string(100'000, 'o'));
     const Signature old = signature_of(disk / "small/game/mods/M");
     make_archive(disk / "M.zip", ArchiveFormat::Zip,
-                 {file("M/mod.txt", R"({"version": "2"})"), file("M/a.bin", std::string(300'000, 'a')),
+                 {file("M/mod.txt", R"({"version": "2"})"),
+                  file("M/a.bin", std::string(300'000, 'a')),
                   file("M/b.bin", std::string(300'000, 'b'))});
     Planned planned = plan_of(disk / "M.zip");
     planned.plan.parts[0].replaces = disk / "small/game/mods/M";
@@ -211,9 +214,9 @@ TEST(ModReplaceOnAFullDisk, IsTakenBackWithTheOldModWhole) {
         }
     });
 
-    const ArchiveInstall done = install_archive(disk / "M.zip", planned.contents, planned.plan,
-                                                disk / "small/game", default_mod_locations(),
-                                                &fill_disk);
+    const ArchiveInstall done =
+        install_archive(disk / "M.zip", planned.contents, planned.plan, disk / "small/game",
+                        default_mod_locations(), &fill_disk);
 
     EXPECT_TRUE(done.failure && done.failure->contains("No space left on device"))
         << (done.failure ? done.failure->toStdString() : "no failure");

@@ -104,8 +104,9 @@ TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
     EXPECT_FALSE(fs::exists(disk / "evil"));
     EXPECT_FALSE(fs::exists(game() / "mods/M"));
     EXPECT_FALSE(fs::exists(game() / "mods/stuff"));
-    EXPECT_EQ(h.status(), "Installed 2 mod(s): Heist in Maps (needs BeardLib), Skin in "
-                          "assets/mod_overrides (needs BeardLib). 1 archive(s) refused. 1 skipped.");
+    EXPECT_EQ(h.status(),
+              "Installed 2 mod(s): Heist in Maps (needs BeardLib), Skin in "
+              "assets/mod_overrides (needs BeardLib). 1 archive(s) refused. 1 skipped.");
 }
 
 // The same archive three times over an installed mod of its name, answered Cancel,
@@ -115,8 +116,8 @@ TEST_F(ModInstall, AnInstalledModOfTheSameNameIsLeftKeptBesideOrReplaced) {
     disk.write_file("game/mods/Old/mod.txt", R"({"name": "Old", "version": "1.0"})");
     disk.write_file("game/mods/Old/keys.json", "mine");
     h.click("refresh_button");
-    const QString zip = archive("Old-2.0.zip", {file("Old/mod.txt", R"({"version": "2.0"})"),
-                                                file("Old/new.lua", "new")});
+    const QString zip = archive(
+        "Old-2.0.zip", {file("Old/mod.txt", R"({"version": "2.0"})"), file("Old/new.lua", "new")});
     h.dialogs.archive_answers = {{zip, zip, zip}};
     h.dialogs.replace_answers = {ReplaceAnswer::Cancel, ReplaceAnswer::KeepBoth,
                                  ReplaceAnswer::Replace};
@@ -187,8 +188,8 @@ TEST_F(ModInstall, TheStatusSaysAModNeedsBeardLibAtOnce) {
 // Cancel while the archive's headers are read: nothing is unpacked, no error is
 // shown, and the archives after it are left alone.
 TEST_F(ModInstall, StoppingWhileReadingTheArchiveInstallsNothing) {
-    h.dialogs.archive_answers = {
-        {archive("first.zip", {file("First/mod.txt")}), archive("next.zip", {file("Next/mod.txt")})}};
+    h.dialogs.archive_answers = {{archive("first.zip", {file("First/mod.txt")}),
+                                  archive("next.zip", {file("Next/mod.txt")})}};
     h.dialogs.stop_after_files = 0;
     h.click("install_button");
 

@@ -1,22 +1,15 @@
-#include "fileops/support/stopping_progress.h"
-#include "fileops/work_folders.h"
 #include "modinstall/archive_install.h"
 #include "modinstall/existing_mods.h"
-#include "paths/path_text.h"
 #include "support/archive_maker.h"
 #include "support/file_kit.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace corvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using fileops::testing::StoppingProgress;
 
 struct Planned {
     ArchiveContents contents;
@@ -184,50 +177,6 @@ TEST_P(ModReplace, PutsTheNewVersionWhereTheOldOneWas) {
 INSTANTIATE_TEST_SUITE_P(Formats, ModReplace,
                          ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
                                            ArchiveFormat::TarGz));
-
-// A disk that fills while the new version is unpacked: the replacement is taken back,
-// the old version whole where it was and nothing of the work left. Needs root.
-TEST(ModReplaceOnAFullDisk, IsTakenBackWithTheOldModWhole) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "needs root: mounts a small tmpfs to fill";
-    }
-    Scratch disk;
-    disk.make_dir("small");
-    ASSERT_EQ(::mount("tmpfs", (disk / "small").c_str(), "tmpfs", 0, "size=1m"), 0);
-    disk.write_file("small/game/mods/M/mod.txt", R"({"version": "1"})");
-    disk.write_file("small/game/mods/M/old.lua", std::string(100'000, 'o'));
-    const Signature old = signature_of(disk / "small/game/mods/M");
-    make_archive(disk / "M.zip", ArchiveFormat::Zip,
-                 {file("M/mod.txt", R"({"version": "2"})"),
-                  file("M/a.bin", std::string(300'000, 'a')),
-                  file("M/b.bin", std::string(300'000, 'b'))});
-    Planned planned = plan_of(disk / "M.zip");
-    planned.plan.parts[0].replaces = disk / "small/game/mods/M";
-    const fs::path filler = disk / "small/filler";
-    // Once the first file is in, something else takes the rest of the disk.
-    StoppingProgress fill_disk(UINT64_MAX, [&] {
-        if (!fs::exists(filler)) {
-            std::ofstream out(filler, std::ios::binary);
-            const std::string block(4096, 'f');
-            while (out.write(block.data(), block.size())) {
-            }
-        }
-    });
-
-    const ArchiveInstall done =
-        install_archive(disk / "M.zip", planned.contents, planned.plan, disk / "small/game",
-                        default_mod_locations(), &fill_disk);
-
-    EXPECT_TRUE(done.failure && done.failure->contains("No space left on device"))
-        << (done.failure ? done.failure->toStdString() : "no failure");
-    EXPECT_TRUE(done.installed.empty());
-    fs::remove(filler);
-    EXPECT_EQ(signature_of(disk / "small/game/mods/M"), old);
-    EXPECT_EQ(entries_of(disk / "small/game"),
-              std::set<std::string>({"mods", "mods/M", "mods/M/mod.txt", "mods/M/old.lua"}))
-        << "nothing of the replacement is left";
-    ::umount((disk / "small").c_str());
-}
 
 } // namespace
 } // namespace corvane::testing

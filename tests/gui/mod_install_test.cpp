@@ -234,7 +234,7 @@ TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
 
     EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
     EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
-    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps.");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps (needs BeardLib).");
 }
 
 // A move into a folder on another file system has to copy; stopping it takes the

@@ -75,8 +75,7 @@ std::vector<Row> install_scenarios(const fs::path& work) {
     });
     // An update: the same archive in place of the installed mod, which is then taken
     // apart; against installing it fresh, as above.
-    std::fprintf(stderr, "replace of an installed 3,000-file mod
-");
+    std::fprintf(stderr, "replace of an installed 3,000-file mod\n");
     const fs::path installed = game / "mods" / "Big Mod";
     clear(game / "mods")();
     install(archive, game);

@@ -46,6 +46,11 @@ public:
     std::unique_ptr<corvane::ProgressWindow> progress_window(const QString&, bool) override {
         return std::make_unique<UnseenProgress>();
     }
+    // Updating a mod by installing it: never asked here.
+    corvane::ReplaceAnswer ask_replace(const QString& title, const QString& text) override {
+        fail(title, text);
+        return corvane::ReplaceAnswer::Cancel;
+    }
 
 private:
     static void fail(const QString& title, const QString& text) {

@@ -358,7 +358,8 @@ TEST_P(KilledReplacement, LeavesOneVersionWhole) {
             EXPECT_EQ(recovery.finished.size(), 1u);
         }
         for (const WorkLeftover& leftover : recovery.leftovers) {
-            EXPECT_TRUE(leftover.replacement);
+            EXPECT_TRUE(leftover.replacement)
+                << static_cast<int>(leftover.kind) << " at " << leftover.folder;
             EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());
         }
         EXPECT_TRUE(game.no_work_left());

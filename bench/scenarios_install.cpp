@@ -36,13 +36,14 @@ void make_texture_mod(const fs::path& mod) {
     }
 }
 
-void install(const fs::path& archive, const fs::path& game) {
+// Installs the archive as a new mod, or in place of the installed mod at `replaced`.
+void install(const fs::path& archive, const fs::path& game, const fs::path& replaced = {}) {
     const auto contents = corvane::read_archive_contents(archive);
     const auto& read = std::get<corvane::ArchiveContents>(contents);
-    const auto plan = corvane::plan_install(read, "Big Mod");
+    auto plan = std::get<corvane::InstallPlan>(corvane::plan_install(read, "Big Mod"));
+    plan.parts.front().replaces = replaced;
     const corvane::ArchiveInstall done =
-        corvane::install_archive(archive, read, std::get<corvane::InstallPlan>(plan), game,
-                                 corvane::default_mod_locations());
+        corvane::install_archive(archive, read, plan, game, corvane::default_mod_locations());
     if (done.failure || done.installed.size() != 1) {
         std::fprintf(stderr, "install failed: %s\n", qPrintable(done.failure.value_or("?")));
         std::abort();
@@ -72,11 +73,24 @@ std::vector<Row> install_scenarios(const fs::path& work) {
     const double bsdtar = median_seconds(5, clear(unpacked), [&] {
         run("bsdtar -xf " + quoted(archive) + " -C " + quoted(unpacked));
     });
+    // An update: the same archive in place of the installed mod, which is then taken
+    // apart; against installing it fresh, as above.
+    std::fprintf(stderr, "replace of an installed 3,000-file mod\n");
+    const fs::path installed = game / "mods" / "Big Mod";
+    clear(game / "mods")();
+    install(archive, game);
+    const double replace =
+        median_seconds(5, [] {
+        run("sync"); }, [&] {
+        install(archive, game, installed); });
     fs::remove_all(game);
     fs::remove_all(unpacked);
     fs::remove(archive);
     return {{QStringLiteral("install a 200 MB, 3,000-file .zip"), ours, bsdtar,
-             QStringLiteral("bsdtar -xf"), QStringLiteral("s"), QStringLiteral("<= 1.2x")}};
+             QStringLiteral("bsdtar -xf"), QStringLiteral("s"), QStringLiteral("<= 1.2x")},
+            {QStringLiteral("replace an installed 3,000-file mod by the same .zip"), replace, ours,
+             QStringLiteral("install of the .zip fresh"), QStringLiteral("s"),
+             QStringLiteral("<= 1.3x")}};
 }
 
 } // namespace bench

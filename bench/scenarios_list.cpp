@@ -46,6 +46,20 @@ public:
     std::unique_ptr<corvane::ProgressWindow> progress_window(const QString&, bool) override {
         return std::make_unique<UnseenProgress>();
     }
+    // Updating a mod by installing it: never asked here.
+    corvane::ReplaceAnswer ask_replace(const QString& title, const QString& text) override {
+        fail(title, text);
+        return corvane::ReplaceAnswer::Cancel;
+    }
+    // Long lists of names: a box fails as the plain ones do, a question is answered yes.
+    bool box_with_details(Box kind, const QString& title, const QString& text,
+                          const QString&) override {
+        if (kind == Box::Warning || kind == Box::Error) {
+            fail(title, text);
+        }
+        return true;
+    }
+    void show_details(const QString&, const QString&, const QString&) override {}
 
 private:
     static void fail(const QString& title, const QString& text) {

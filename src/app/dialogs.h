@@ -17,6 +17,14 @@ enum class SetAnswer {
     ApplyAndDisableUnnamed, // enabled mods the set does not name are disabled too
 };
 
+// How the player answers the question whether an installed mod is replaced by the one
+// being installed.
+enum class ReplaceAnswer {
+    Replace,  // the new version takes the installed one's place
+    KeepBoth, // the new one is installed beside it, under a free name
+    Cancel,   // nothing of the archive is installed
+};
+
 // Every message box, chooser and progress window goes through this, so tests can
 // answer them in advance and read back what was shown.
 class Dialogs {
@@ -57,6 +65,10 @@ public:
     // `text` above the whole of `details`, to read, select and copy.
     virtual void show_details(const QString& title, const QString& text,
                               const QString& details) = 0;
+
+    // Updating a mod by installing it: asks whether the installed mod is replaced,
+    // with Replace, Keep Both and Cancel.
+    virtual ReplaceAnswer ask_replace(const QString& title, const QString& text) = 0;
 };
 
 } // namespace corvane

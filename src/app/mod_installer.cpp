@@ -4,9 +4,14 @@
 #include "app/long_lists.h"
 #include "app/progress_runner.h"
 #include "app/status_line.h"
+#include "modchecks/loader_health.h"
+#include "modchecks/mod_set.h"
 #include "modinstall/archive_install.h"
 #include "modinstall/folder_contents.h"
 #include "paths/path_text.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace corvane {
 
@@ -35,6 +40,27 @@ QString some_names(const QStringList& names) {
         text += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
     }
     return text;
+}
+
+// What the checks mark each installed mod at `folders` with at once: a mod whose
+// main.xml BeardLib reads, in a game without BeardLib, "needs BeardLib".
+std::vector<QStringList> marks_of(const fs::path& game_dir, const std::vector<fs::path>& folders) {
+    const std::atomic<bool> never{false};
+    const ModSet set = read_mod_set(game_dir, never);
+    const bool beardlib = find_beardlib(set) != nullptr;
+    std::vector<QStringList> marks(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        for (const ModEntry& mod : set.mods) {
+            if (mod.path == folders[i] && mod.enabled && !beardlib && beardlib_reads_main(mod)) {
+                marks[i] << QStringLiteral("needs BeardLib");
+            }
+        }
+    }
+    return marks;
+}
+
+QString version_text(const QString& version) {
+    return version.isEmpty() ? QString() : QStringLiteral(" ") + version;
 }
 
 } // namespace
@@ -75,7 +101,7 @@ void ModInstaller::install(const QStringList& paths, const fs::path& game_dir) {
     if (stopped) {
         status += QStringLiteral(" Stopped.");
     }
-    status_.show(status);
+    status_.show(status, placement_details());
 }
 
 ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::path& game_dir) {
@@ -87,6 +113,7 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
     };
     std::variant<ArchiveContents, QString> contents;
     std::variant<InstallPlan, PlanRefusal> planned;
+    std::vector<ExistingMod> existing;
     bool stopped = false;
     // The headers and the plan take long for large archives: off the GUI thread.
     runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
@@ -98,6 +125,10 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
             // A folder's name is the mod's as it is; an archive's loses its extensions.
             planned = plan_install(*read, is_folder(archive) ? file.toStdString()
                                                              : archive_stem(file.toStdString()));
+            const auto* plan = std::get_if<InstallPlan>(&planned);
+            if (plan && plan->choices.empty()) {
+                existing = find_existing_mods(*read, *plan, game_dir, locations_);
+            }
         }
     });
     if (stopped) {
@@ -114,27 +145,71 @@ ModInstaller::Step ModInstaller::install_one(const fs::path& archive, const fs::
                           .arg(entry, QString::fromStdString(refusal->reason)));
     }
     InstallPlan& plan = std::get<InstallPlan>(planned);
-    if (!plan.choices.empty() && !ask_install_type(plan)) {
+    if (!plan.choices.empty()) {
+        if (!ask_install_type(plan)) {
+            return {Step::Result::Skipped, 0, {}};
+        }
+        // Where the one part goes is known only now.
+        runner_.run(QStringLiteral("Installing mods"), false, [&](fileops::WorkProgress&) {
+            existing = find_existing_mods(read, plan, game_dir, locations_);
+        });
+    }
+    if (!existing.empty() && !ask_replace(existing, plan, game_dir, file)) {
         return {Step::Result::Skipped, 0, {}};
     }
+    std::vector<fs::path> folders; // where each part goes
+    for (const PlannedMod& part : plan.parts) {
+        folders.push_back(
+            part.replaces.empty()
+                ? join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
+                      path_from_utf8(part.name)
+                : part.replaces);
+    }
     ArchiveInstall done;
+    std::vector<QStringList> marks;
     runner_.run(QStringLiteral("Installing mods"), true, [&](fileops::WorkProgress& progress) {
         done = install_archive(archive, read, plan, game_dir, locations_, &progress);
+        if (!done.installed.empty()) {
+            marks = marks_of(game_dir, folders);
+        }
     });
     if (done.stopped) {
         return {Step::Result::Stopped, 0, {}};
     }
-    if (done.failure) {
+    if (done.note) {
+        dialogs_.warning(QStringLiteral("Install Mod"), *done.note);
+    }
+    if (done.failure && done.installed.empty()) {
         return refuse(*done.failure);
     }
     Step step{Step::Result::Installed, static_cast<int>(done.installed.size()), {}};
-    for (const PlannedMod& part : plan.parts) {
+    for (std::size_t i = 0; i < plan.parts.size(); ++i) {
+        const PlannedMod& part = plan.parts[i];
         const QString name = QString::fromStdString(part.name);
-        placed_.emplace_back(part.type, name);
-        const fs::path folder =
-            join_relative(game_dir, location_of(locations_, part.type).enabled_folder) /
-            path_from_utf8(part.name);
-        step.mods.push_back({0, name, part.type, true, folder});
+        if (std::find(done.installed.begin(), done.installed.end(), native_text(part.name)) ==
+            done.installed.end()) {
+            continue; // not replaced before a failure
+        }
+        const ModLocation& location = location_of(locations_, part.type);
+        const bool enabled =
+            folders[i].parent_path() == join_relative(game_dir, location.enabled_folder);
+        Installed mod{part.type,
+                      name,
+                      folders[i],
+                      enabled ? location.enabled_folder : location.disabled_folder,
+                      {},
+                      !part.replaces.empty(),
+                      i < marks.size() ? marks[i] : QStringList()};
+        for (const ExistingMod& old : existing) {
+            if (old.part == i && mod.replaced) {
+                mod.replaced_version = old.old_version;
+            }
+        }
+        placed_.push_back(mod);
+        step.mods.push_back({0, name, part.type, enabled, folders[i]});
+    }
+    if (done.failure) {
+        refuse(*done.failure); // after some were replaced: told, and counted as installed
     }
     for (const std::string& name : plan.left_out) {
         left_out_ << QString::fromStdString(name);
@@ -172,11 +247,60 @@ bool ModInstaller::ask_install_type(InstallPlan& plan) {
 
 namespace corvane {
 
+bool ModInstaller::ask_replace(const std::vector<ExistingMod>& existing, InstallPlan& plan,
+                               const fs::path& game_dir, const QString& file) {
+    for (const ExistingMod& old : existing) {
+        PlannedMod& part = plan.parts[old.part];
+        const QString name = QString::fromStdString(part.name);
+        const QString version = old.new_version.isEmpty()
+                                    ? QStringLiteral(" the version in %1").arg(file)
+                                    : QStringLiteral(" ") + old.new_version;
+        QString text = QStringLiteral("Replace %1%2 with%3?")
+                           .arg(name, version_text(old.old_version), version);
+        text +=
+            old.enabled
+                ? QStringLiteral("\n\nThe installed one is in %1.").arg(display_path(old.folder))
+                : QStringLiteral("\n\nThe installed one is disabled (%1); the new one will be "
+                                 "too.")
+                      .arg(display_path(old.folder));
+        if (!old.only_in_old.isEmpty()) {
+            text += QStringLiteral("\n\nThe installed folder holds %1 file(s) the new version "
+                                   "does not, which are not kept (settings made inside the mod "
+                                   "folder among them): %2.")
+                        .arg(old.only_in_old.size())
+                        .arg(some_names(old.only_in_old));
+        }
+        const ModLocation& location = location_of(locations_, part.type);
+        const std::string free_name =
+            free_mod_name(part.name, {join_relative(game_dir, location.enabled_folder),
+                                      join_relative(game_dir, location.disabled_folder)});
+        text += QStringLiteral("\n\nKeep Both installs the new one as \"%1\".")
+                    .arg(QString::fromStdString(free_name));
+        switch (dialogs_.ask_replace(QStringLiteral("Install Mod"), text)) {
+        case ReplaceAnswer::Replace:
+            part.replaces = old.folder;
+            break;
+        case ReplaceAnswer::KeepBoth:
+            part.name = free_name;
+            break;
+        case ReplaceAnswer::Cancel:
+            return false;
+        }
+    }
+    return true;
+}
+
 QString ModInstaller::placement_text() const {
     QStringList places;
     for (const Installed& mod : placed_) {
-        places << QStringLiteral("%1 in %2")
-                      .arg(mod.second, location_of(locations_, mod.first).enabled_folder);
+        QStringList notes = mod.marks;
+        if (mod.replaced) {
+            notes.prepend(QStringLiteral("replaced") + version_text(mod.replaced_version));
+        }
+        places << QStringLiteral("%1 in %2").arg(mod.name, mod.place) +
+                      (notes.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; "))));
     }
     QString text =
         places.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1.").arg(some_names(places));
@@ -184,6 +308,28 @@ QString ModInstaller::placement_text() const {
         text += QStringLiteral(" Left out: %1.").arg(some_names(left_out_));
     }
     return text;
+}
+
+QString ModInstaller::placement_details() const {
+    QStringList lines;
+    for (const Installed& mod : placed_) {
+        QString line =
+            QStringLiteral("%1: installed in %2").arg(mod.name, display_path(mod.folder));
+        if (mod.replaced) {
+            line += QStringLiteral(", replacing the installed one") +
+                    (mod.replaced_version.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (version %1)").arg(mod.replaced_version));
+        }
+        for (const QString& mark : mod.marks) {
+            line += QStringLiteral("; ") + mark;
+        }
+        lines << line + QStringLiteral(".");
+    }
+    for (const QString& name : left_out_) {
+        lines << QStringLiteral("Left out: %1").arg(name);
+    }
+    return lines.join(QStringLiteral("\n"));
 }
 
 } // namespace corvane

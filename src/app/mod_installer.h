@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/list_refresh.h"
+#include "modinstall/existing_mods.h"
 #include "modinstall/install_plan.h"
 #include "modlibrary/mod_locations.h"
 #include "modlibrary/selected_mod.h"
@@ -18,15 +19,24 @@ class ProgressRunner;
 class StatusLine;
 
 // Installs archives (or folders) one after the other: reads each, plans where its
-// mods go, asks the type when the plan leaves it open, unpacks behind a progress
-// window, lists again and counts what happened in the status line.
+// mods go, asks the type when the plan leaves it open and whether an installed mod of
+// the same name is replaced, unpacks behind a progress window, lists again and says
+// in the status line where each mod went and what the game will make of it.
 class ModInstaller {
 public:
     ModInstaller(const std::vector<ModLocation>& locations, Dialogs& dialogs,
                  ProgressRunner& runner, StatusLine& status, ListRefresh relist);
 
-    // One mod the last install put into the game folder: its type and folder name.
-    using Installed = std::pair<ModType, QString>;
+    // One mod the last install put into the game folder.
+    struct Installed {
+        ModType type = ModType::BltMods;
+        QString name;                 // its folder's name
+        std::filesystem::path folder; // where it is now
+        QString place;                // the mod folder it went into, as the game names it
+        QString replaced_version;     // when it replaced an installed mod: that one's version
+        bool replaced = false;
+        QStringList marks; // what the checks mark it with at once
+    };
 
     // Installs the archives at `paths` into `game_dir`.
     void install(const QStringList& paths, const std::filesystem::path& game_dir);
@@ -42,8 +52,14 @@ private:
     Step install_one(const std::filesystem::path& archive, const std::filesystem::path& game_dir);
     // Where the one part of a plan goes, asked of the user; false when cancelled.
     bool ask_install_type(InstallPlan& plan);
+    // Asks for each installed mod of the plan's names whether it is replaced or kept
+    // beside the new one; false when cancelled.
+    bool ask_replace(const std::vector<ExistingMod>& existing, InstallPlan& plan,
+                     const std::filesystem::path& game_dir, const QString& file);
     // The status line's account of where the mods went and what stayed out.
     QString placement_text() const;
+    // The same for each mod in full, for the status line's explanation.
+    QString placement_details() const;
 
     const std::vector<ModLocation>& locations_;
     Dialogs& dialogs_;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace corvane {
 
@@ -110,6 +111,21 @@ bool QtDialogs::box_with_details(Box kind, const QString& title, const QString& 
 void QtDialogs::show_details(const QString& title, const QString& text, const QString& details) {
     DetailsDialog dialog(parent_, title, text, details);
     dialog.exec();
+}
+
+// Updating a mod by installing it.
+ReplaceAnswer QtDialogs::ask_replace(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+    QPushButton* both = box.addButton(QStringLiteral("Keep Both"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(replace);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace) {
+        return ReplaceAnswer::Replace;
+    }
+    return box.clickedButton() == both ? ReplaceAnswer::KeepBoth : ReplaceAnswer::Cancel;
 }
 
 } // namespace corvane

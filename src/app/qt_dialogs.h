@@ -29,6 +29,9 @@ public:
                           const QString& details) override;
     void show_details(const QString& title, const QString& text, const QString& details) override;
 
+    // Updating a mod by installing it.
+    ReplaceAnswer ask_replace(const QString& title, const QString& text) override;
+
 private:
     QWidget* parent_;
 };

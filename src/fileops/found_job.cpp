@@ -32,8 +32,8 @@ bool trusted(const JobRecord& record, const fs::path& job_folder, const TrustedP
     if (!places.holds(record.source, job_folder)) {
         return false;
     }
-    return record.kind == JobRecord::Kind::deletion ? record.target.empty()
-                                                    : places.holds(record.target, job_folder);
+    return record.kind == JobRecord::Kind::move ? places.holds(record.target, job_folder)
+                                                : record.target.empty();
 }
 
 } // namespace

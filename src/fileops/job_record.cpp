@@ -58,11 +58,33 @@ fs::path resolved_from(const fs::path& path, const fs::path& from) {
     return path.empty() || path.is_absolute() ? path : (from / path).lexically_normal();
 }
 
+const char* kind_word(JobRecord::Kind kind) {
+    switch (kind) {
+    case JobRecord::Kind::move:
+        return "move";
+    case JobRecord::Kind::deletion:
+        return "deletion";
+    case JobRecord::Kind::replacement:
+        return "replacement";
+    }
+    return "";
+}
+
+std::optional<JobRecord::Kind> kind_of(const std::string& word) {
+    for (const auto kind :
+         {JobRecord::Kind::move, JobRecord::Kind::deletion, JobRecord::Kind::replacement}) {
+        if (word == kind_word(kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string JobRecord::to_text(const fs::path& job_folder) const {
     std::string text = std::string(kHeader) + '\n';
-    text += kind == Kind::move ? "move\n" : "deletion\n";
+    text += std::string(kind_word(kind)) + '\n';
     text += path_line(relative_to(source, job_folder)) + '\n';
     text += path_line(relative_to(target, job_folder)) + '\n';
     return text + kEnd + '\n';
@@ -74,7 +96,7 @@ std::optional<JobRecord> JobRecord::from_text(const std::string& text, const fs:
     if (!std::getline(lines, header) || (header != kHeader && header != kAbsoluteHeader) ||
         !std::getline(lines, kind) || !std::getline(lines, source) ||
         !std::getline(lines, target) || !std::getline(lines, end) || end != kEnd ||
-        (kind != "move" && kind != "deletion")) {
+        !kind_of(kind)) {
         return std::nullopt;
     }
     auto source_path = path_from_line(source);
@@ -86,8 +108,7 @@ std::optional<JobRecord> JobRecord::from_text(const std::string& text, const fs:
         *source_path = resolved_from(*source_path, job_folder);
         *target_path = resolved_from(*target_path, job_folder);
     }
-    return JobRecord{kind == "move" ? Kind::move : Kind::deletion, std::move(*source_path),
-                     std::move(*target_path)};
+    return JobRecord{*kind_of(kind), std::move(*source_path), std::move(*target_path)};
 }
 
 } // namespace corvane::fileops

@@ -10,10 +10,17 @@ namespace corvane::fileops {
 // start can tell what to do with a job that was cut short. How far the job had come
 // shows in the names of what it holds (see work_job.h).
 struct JobRecord {
-    enum class Kind { move, deletion };
+    // A replacement puts a new version of the mod at `source` in its place.
+    enum class Kind { move, deletion, replacement };
     Kind kind = Kind::move;
     std::filesystem::path source; // absolute
-    std::filesystem::path target; // absolute; empty for a deletion
+    std::filesystem::path target; // absolute; empty for a deletion and a replacement
+
+    // Where the job's complete copy belongs: the target of a move, the mod's own place
+    // for a replacement; empty for a deletion.
+    const std::filesystem::path& copy_place() const {
+        return kind == Kind::replacement ? source : target;
+    }
 
     // The record as kept in the job folder `job_folder`: its paths relative to that
     // folder, so a game folder moved (to another drive, library or mount point) with

@@ -67,10 +67,11 @@ private:
         if (!job.record && holds_anything(folder_)) {
             return keep(); // not provably a job of Corvane's: nothing in it is touched
         }
-        if (job.record && job.record->kind == JobRecord::Kind::move) {
+        if (job.record && job.record->kind != JobRecord::Kind::deletion) {
             const JobRecord& record = *job.record;
-            if (!put_back_if_only(kCompleteCopy, record, record.target, record.source) ||
-                !put_back_if_only(kOriginal, record, record.source, record.target)) {
+            const fs::path& place = record.copy_place();
+            if (!put_back_if_only(kCompleteCopy, record, place, record.source) ||
+                !put_back_if_only(kOriginal, record, record.source, place)) {
                 return;
             }
         }

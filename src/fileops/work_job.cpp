@@ -70,7 +70,9 @@ std::string new_job_name(JobRecord::Kind kind) {
     static std::atomic<unsigned> counter{0};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-    std::string name = kind == JobRecord::Kind::move ? "move-" : "deletion-";
+    std::string name = kind == JobRecord::Kind::move       ? "move-"
+                       : kind == JobRecord::Kind::deletion ? "deletion-"
+                                                           : "replacement-";
     name += std::to_string(stamp) + '-' + std::to_string(std::random_device()() % 100000) + '-' +
             std::to_string(counter++);
     return name;

@@ -37,7 +37,7 @@ public:
             }
         }
         for (const FoundJob& job : jobs_) {
-            if (job.record && job.record->kind == JobRecord::Kind::move &&
+            if (job.record && job.record->kind != JobRecord::Kind::deletion &&
                 entry_at(job.folder / kCompleteCopy)) {
                 place_copy(job);
             }
@@ -115,28 +115,36 @@ private:
         }
     }
 
-    // A complete copy whose source was set aside by its own job: the move was cut short
-    // between setting the source aside and renaming the copy into place. A source gone
-    // for another reason (removed by hand since) leaves the copy where it is.
+    // A complete copy whose source was set aside by its own job: the move (or the
+    // replacement) was cut short between setting the source aside and renaming the copy
+    // into place. A source gone for another reason (removed by hand since) leaves the
+    // copy where it is.
     void place_copy(const FoundJob& job) {
         const JobRecord& record = *job.record;
         if (!set_aside_.count(job.folder.filename()) || entry_at(record.source)) {
             return;
         }
-        if (const auto error = rename_no_replace(job.folder / kCompleteCopy, record.target)) {
+        const fs::path& place = record.copy_place();
+        if (const auto error = rename_no_replace(job.folder / kCompleteCopy, place)) {
             if (error != std::errc::file_exists) { // a name taken meanwhile is left over
-                result_.failures.push_back({error, record.target});
+                result_.failures.push_back({error, place});
             }
             return;
         }
-        result_.finished.push_back(record.target);
+        result_.finished.push_back(place);
     }
 
-    // A mod set aside by a move whose copy never reached its place goes back.
+    // A mod set aside by a move whose copy never reached its place goes back; so does
+    // the old version a replacement set aside when nothing took its place.
     void put_back(const FoundJob& job) {
-        if (!job.record || job.record->kind != JobRecord::Kind::move ||
-            !entry_at(job.folder / kOriginal) ||
-            (!unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target))) {
+        if (!job.record || job.record->kind == JobRecord::Kind::deletion ||
+            !entry_at(job.folder / kOriginal)) {
+            return;
+        }
+        const bool replacement = job.record->kind == JobRecord::Kind::replacement;
+        if (replacement
+                ? entry_at(job.record->source)
+                : !unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target)) {
             return;
         }
         const JobRecord& record = *job.record;
@@ -178,11 +186,12 @@ private:
         if (whole.empty() && holds_whole_mod(job)) {
             whole = job.folder; // the only whole copy is the one held here
         }
-        result_.leftovers.push_back({kind, job.folder, record.source, record.target, whole});
+        result_.leftovers.push_back({kind, job.folder, record.source, record.target, whole,
+                                     record.kind == JobRecord::Kind::replacement});
     }
 
     void leave(Kind kind, const fs::path& folder) {
-        result_.leftovers.push_back({kind, folder, {}, {}, {}});
+        result_.leftovers.push_back({kind, folder, {}, {}, {}, false});
     }
 
     void leave_unknown(const fs::path& folder) { leave(Kind::unknown, folder); }

@@ -26,10 +26,14 @@ struct WorkLeftover {
     // Where a whole copy of the mod is in a mod folder now, found on disk; empty when
     // there is none (or for a deletion, which was to leave none).
     std::filesystem::path whole_at;
+    // Left by a replacement of the mod at `source` by a new version (the copy is the
+    // new version, the original the old one), else by a move or a deletion.
+    bool replacement = false;
 };
 
 struct WorkRecovery {
-    std::vector<std::filesystem::path> finished; // moves completed: their targets
+    // Moves completed: their targets; replacements completed: the mod's place.
+    std::vector<std::filesystem::path> finished;
     std::vector<std::filesystem::path> restored; // mods put back where they were
     std::vector<WorkLeftover> leftovers;
     FileFailures failures; // what the recovery could not do or read
@@ -40,7 +44,8 @@ struct WorkRecovery {
 // folders, leaving alone every one a running job or install holds. It ends the jobs
 // that are safe to end alone: a complete copy whose source its own job set aside is
 // renamed into place (never replacing anything), a mod set aside by a move that went
-// no further is renamed back, and jobs that hold nothing more are removed. Only
+// no further (or by a replacement whose new version is not in its place) is renamed
+// back, and jobs that hold nothing more are removed. Only
 // records whose paths lead into the mod folders (see TrustedPlaces) are acted on.
 // Everything else is returned as left over, untouched; a work folder that is itself a
 // link is never entered.

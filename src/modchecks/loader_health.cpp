@@ -110,17 +110,7 @@ void check_base(const fs::path& game, std::vector<LoaderFinding>& out) {
     }
 }
 
-// BeardLib is the enabled SuperBLT mod that calls itself so; its version is the one
-// its main.xml gives on the top element.
-const ModEntry* find_beardlib(const ModSet& set) {
-    for (const ModEntry& mod : set.mods) {
-        if (mod.enabled && is_blt_mod(mod) && blt_name(mod) == QLatin1String("BeardLib")) {
-            return &mod;
-        }
-    }
-    return nullptr;
-}
-
+// BeardLib's version is the one its main.xml gives on the top element.
 void check_beardlib(const ModSet& set, std::vector<LoaderFinding>& out) {
     const ModEntry* beardlib = find_beardlib(set);
     for (std::size_t id = 0; id < set.mods.size(); ++id) {
@@ -185,6 +175,15 @@ std::vector<LoaderFinding> check_loader_health(const ModSet& set, const Platform
     check_base(game, findings);
     check_beardlib(set, findings);
     return findings;
+}
+
+const ModEntry* find_beardlib(const ModSet& set) {
+    for (const ModEntry& mod : set.mods) {
+        if (mod.enabled && is_blt_mod(mod) && blt_name(mod) == QLatin1String("BeardLib")) {
+            return &mod;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace corvane

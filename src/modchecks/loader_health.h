@@ -57,4 +57,8 @@ PeMachine read_pe_machine(const std::filesystem::path& path);
 // first, then BeardLib.
 std::vector<LoaderFinding> check_loader_health(const ModSet& set, const Platform& platform);
 
+// The BeardLib the game loads: the enabled SuperBLT mod that calls itself so; nullptr
+// when there is none.
+const ModEntry* find_beardlib(const ModSet& set);
+
 } // namespace corvane

@@ -11,7 +11,7 @@ namespace corvane {
 
 namespace {
 
-// A main.xml larger than this is no mod description worth reading.
+// A description larger than this is no mod description worth reading.
 constexpr std::int64_t kLargestText = 1 << 20;
 
 bool worth_reading(const ArchiveEntry& entry) {
@@ -19,7 +19,7 @@ bool worth_reading(const ArchiveEntry& entry) {
         return false;
     }
     const std::size_t slash = entry.name.find_last_of("/\\");
-    return folded(entry.name.substr(slash == std::string::npos ? 0 : slash + 1)) == "main.xml";
+    return describes_mod(entry.name.substr(slash == std::string::npos ? 0 : slash + 1));
 }
 
 std::variant<ArchiveContents, QString> read_headers(archive* reader, const QString& where,
@@ -57,6 +57,11 @@ std::variant<ArchiveContents, QString> read_headers(archive* reader, const QStri
 }
 
 } // namespace
+
+bool describes_mod(const std::string& file_name) {
+    const std::string name = folded(file_name);
+    return name == "main.xml" || name == "mod.txt" || name == "mod.json";
+}
 
 std::variant<ArchiveContents, QString>
 read_archive_contents(const std::filesystem::path& path, const fileops::WorkProgress* progress) {

@@ -18,15 +18,19 @@ struct ArchiveEntry {
     Kind kind = Kind::File;
     std::uint64_t size = 0;  // declared size of a file's data
     std::string link_target; // a link's target, or the entry a hard link names
-    std::string text;        // the data of a small "main.xml", which says what a mod is
+    std::string text;        // the data of a small file that says what a mod is
 };
+
+// Whether a file named `file_name` says what a mod is and which version (main.xml,
+// mod.txt, mod.json): the header pass reads the data of such files when small.
+bool describes_mod(const std::string& file_name);
 
 struct ArchiveContents {
     std::vector<ArchiveEntry> entries;
 };
 
 // Reads every header of the archive at `path` (any format libarchive reads), skipping
-// the data except for small main.xml files. Returns the system's or libarchive's
+// the data except for small files that describe a mod. Returns the system's or libarchive's
 // message with the path when the archive cannot be read or is damaged. Stops early,
 // with a message saying so, when `progress` asks it to.
 std::variant<ArchiveContents, QString>

@@ -1,5 +1,6 @@
 #include "modinstall/archive_install.h"
 
+#include "fileops/folder_replacement.h"
 #include "fileops/held_record.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/parent_folders.h"
@@ -13,6 +14,7 @@
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
 
+#include <QStringList>
 #include <random>
 
 namespace corvane {
@@ -62,10 +64,16 @@ public:
               fileops::WorkProgress* progress)
         : archive_(archive), contents_(contents), plan_(plan), progress_(progress) {
         for (const PlannedMod& part : plan.parts) {
+            if (!part.replaces.empty()) {
+                folders_.push_back(part.replaces.parent_path());
+                targets_.push_back(part.replaces);
+                continue;
+            }
             folders_.push_back(
                 join_relative(game_dir, location_of(locations, part.type).enabled_folder));
             targets_.push_back(folders_.back() / path_from_utf8(part.name));
         }
+        replacements_.resize(plan.parts.size());
     }
 
     ArchiveInstall run() {
@@ -88,7 +96,7 @@ public:
 private:
     std::optional<QString> check_before_writing() const {
         for (std::size_t i = 0; i < targets_.size(); ++i) {
-            if (taken(targets_[i])) {
+            if (plan_.parts[i].replaces.empty() && taken(targets_[i])) {
                 return QStringLiteral("%1 already exists in %2. Nothing was installed; an existing "
                                       "mod is never replaced or merged.")
                     .arg(native_text(plan_.parts[i].name), display_path(folders_[i]));
@@ -103,7 +111,19 @@ private:
 
     ArchiveInstall unpack_and_place() {
         std::vector<fs::path> made; // one per part: where its entries are unpacked
-        for (const fs::path& folder : folders_) {
+        for (std::size_t i = 0; i < folders_.size(); ++i) {
+            const fs::path& folder = folders_[i];
+            if (!plan_.parts[i].replaces.empty()) {
+                if (auto failure = start_replacement(i)) {
+                    return {{}, failure, false};
+                }
+                std::error_code error; // a path without links, as the extraction wants
+                made.push_back(fs::canonical(replacements_[i]->staging(), error));
+                if (error) {
+                    return {{}, describe_error(error, replacements_[i]->staging()), false};
+                }
+                continue;
+            }
             if (const std::error_code error = fileops::create_folders(folder, created_)) {
                 return {{}, describe_error(error, folder), false};
             }
@@ -133,7 +153,12 @@ private:
             return {{}, extraction.failure, extraction.stopped};
         }
         ArchiveInstall install;
+        // New mods first: until the first old version is replaced, everything can be
+        // taken back.
         for (std::size_t i = 0; i < made.size(); ++i) {
+            if (replacements_[i]) {
+                continue;
+            }
             if (const std::error_code error = fileops::rename_no_replace(made[i], targets_[i])) {
                 install.failure =
                     error == std::errc::file_exists || error == std::errc::directory_not_empty
@@ -147,17 +172,71 @@ private:
             unpacked_[i] = targets_[i];
             install.installed.push_back(native_text(plan_.parts[i].name));
         }
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (replacements_[i] && !replace(i, install)) {
+                return install;
+            }
+        }
         unpacked_.clear();
         created_.clear();
         return install;
     }
 
+    // Starts the replacement of the installed mod of part `i`: a job in the work folder
+    // of its file system that the new version is unpacked into.
+    std::optional<QString> start_replacement(std::size_t i) {
+        unpacked_.emplace_back(); // nothing in the mod folder itself
+        records_.emplace_back();
+        auto started = fileops::FolderReplacement::start(targets_[i]);
+        if (auto* failure = std::get_if<fileops::FileFailure>(&started)) {
+            return describe_failure(*failure);
+        }
+        replacements_[i].emplace(std::move(std::get<fileops::FolderReplacement>(started)));
+        return std::nullopt;
+    }
+
+    // Puts part `i`'s new version in place of the old one; false when the old one stays.
+    bool replace(std::size_t i, ArchiveInstall& install) {
+        const fileops::ReplacementEnd end = replacements_[i]->put_in_place();
+        replacements_[i].reset();
+        const QString name = native_text(plan_.parts[i].name);
+        if (!end.replaced) {
+            install.failure =
+                QStringLiteral("%1 was not replaced:\n%2").arg(name, list_failures(end.failures));
+            if (replaced_ > 0) {
+                QStringList done(install.installed.end() - replaced_, install.installed.end());
+                install.failure = *install.failure + QStringLiteral("\n\nAlready replaced: %1.")
+                                                         .arg(done.join(QStringLiteral(", ")));
+            }
+            return false;
+        }
+        ++replaced_;
+        install.installed.push_back(name);
+        if (!end.failures.empty()) {
+            install.note = QStringLiteral("The old version of %1 could not be removed "
+                                          "completely; Clean Up offers to remove the rest:\n%2")
+                               .arg(name, list_failures(end.failures));
+        }
+        return true;
+    }
+
     // Removes everything this install wrote: the unpacked folders (some perhaps
     // already renamed into place) and the mod folders made for them.
     void take_back(ArchiveInstall& install) {
-        install.installed.clear();
+        // A mod already replaced cannot be taken back: its old version is gone.
+        install.installed.erase(install.installed.begin(), install.installed.end() - replaced_);
         fileops::FileFailures left;
         for (std::size_t i = 0; i < unpacked_.size(); ++i) {
+            if (replacements_[i]) {
+                for (fileops::FileFailure& failure : replacements_[i]->abandon()) {
+                    left.push_back(std::move(failure));
+                }
+                replacements_[i].reset();
+                continue;
+            }
+            if (unpacked_[i].empty()) {
+                continue; // a replacement, already ended
+            }
             // An install folder's record goes last: the install holds it to the end.
             const bool holder = unpacked_[i] != targets_[i];
             const fs::path tree = holder ? unpacked_[i] / "unpacked" : unpacked_[i];
@@ -202,6 +281,9 @@ private:
     std::vector<fs::path> unpacked_; // what this install wrote and must take back on failure
     std::vector<fs::path> created_;  // mod folders made for the install
     std::vector<fileops::HeldRecord> records_; // one per install folder, held while it runs
+    // One per part: the replacement of the installed mod, while it is not ended.
+    std::vector<std::optional<fileops::FolderReplacement>> replacements_;
+    std::ptrdiff_t replaced_ = 0; // installed mods replaced so far, the last of `installed`
 };
 
 } // namespace

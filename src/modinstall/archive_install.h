@@ -12,9 +12,13 @@
 namespace corvane {
 
 struct ArchiveInstall {
-    std::vector<QString> installed; // the mods' folder names, all of the plan's or none
-    std::optional<QString> failure; // why nothing was installed
+    // The mods' folder names: all of the plan's, or none; only a failure after a mod
+    // was replaced (its old version gone) leaves those replaced.
+    std::vector<QString> installed;
+    std::optional<QString> failure; // why nothing (else) was installed
     bool stopped = false;           // the user stopped it; nothing was installed
+    // What went wrong after the mods were in place (the rest of an old version left).
+    std::optional<QString> note{};
 };
 
 // Installs the parts of `plan` into the mod folders of `game_dir` from the archive
@@ -23,6 +27,10 @@ struct ArchiveInstall {
 // anything is written, the names must be free and the free space must hold the archive's declared
 // size. Any failure or a stop removes what was unpacked (and any mod folder made for it), so the
 // game folder is left as it was.
+//
+// A part that `replaces` an installed mod is unpacked whole into a replacement job of
+// that mod's file system (see fileops::FolderReplacement) and put in its place, in the
+// enabled or disabled folder where it is, once every new mod of the plan is in place.
 ArchiveInstall install_archive(const std::filesystem::path& archive,
                                const ArchiveContents& contents, const InstallPlan& plan,
                                const std::filesystem::path& game_dir,

@@ -51,7 +51,7 @@ std::variant<ArchiveContents, QString> read_folder_contents(const fs::path& path
             return describe_error(error, it->path());
         }
         if (entry.kind == ArchiveEntry::Kind::File &&
-            folded(utf8_of(it->path().filename())) == "main.xml") {
+            describes_mod(utf8_of(it->path().filename()))) {
             const auto text = read_small_file(it->path());
             if (const auto* bytes = std::get_if<QByteArray>(&text)) {
                 entry.text = bytes->toStdString();

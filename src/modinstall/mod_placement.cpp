@@ -1,5 +1,6 @@
 #include "modinstall/mod_placement.h"
 
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -88,28 +89,53 @@ bool is_mod_definition(const EntryNode& node) {
     return node.file("mod.txt") || node.file("mod.json") || node.file("supermod.xml");
 }
 
-bool contains(const std::string& text, std::string_view what) {
-    return text.find(what) != std::string::npos;
+// What a main.xml tells of where its mod belongs, from its elements (names and
+// values compared in any case); what follows a fault in the file is not read.
+struct MainXmlSigns {
+    bool level = false;   // a <level…> or <narrative> module: a map
+    bool scripts = false; // <hooks> or <classes>: Lua for mods/
+    QString framework;    // the first framework="…" named, in lower case
+};
+
+MainXmlSigns read_main_xml(const std::string& text) {
+    MainXmlSigns signs;
+    QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        const QString name = xml.name().toString().toLower();
+        signs.level = signs.level || name.startsWith(QLatin1String("level")) ||
+                      name == QLatin1String("narrative");
+        signs.scripts =
+            signs.scripts || name == QLatin1String("hooks") || name == QLatin1String("classes");
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            if (signs.framework.isEmpty() &&
+                attribute.name().compare(QLatin1String("framework"), Qt::CaseInsensitive) == 0) {
+                signs.framework = attribute.value().toString().toLower();
+            }
+        }
+    }
+    return signs;
 }
 
 // What a folder with a BeardLib main.xml is, when its contents say so.
 std::optional<ModType> beardlib_type(const EntryNode& node) {
     const EntryNode* main = node.file("main.xml");
-    const std::string text = main && main->entry ? folded(main->entry->text) : std::string();
+    const MainXmlSigns signs =
+        main && main->entry ? read_main_xml(main->entry->text) : MainXmlSigns();
     const auto levels = node.children.find("levels");
-    if (contains(text, "<level") || contains(text, "<narrative") ||
-        (levels != node.children.end() && levels->second.folder)) {
+    if (signs.level || (levels != node.children.end() && levels->second.folder)) {
         return ModType::BeardLibMaps;
     }
     // The framework a main.xml names loads the mod wherever it sits.
-    if (contains(text, "framework=\"map\"")) {
+    if (signs.framework == QLatin1String("map")) {
         return ModType::BeardLibMaps;
     }
-    if (contains(text, "framework=\"add\"")) {
+    if (signs.framework == QLatin1String("add")) {
         return ModType::ModOverrides;
     }
-    if (contains(text, "framework=\"base\"") || contains(text, "<hooks") ||
-        contains(text, "<classes")) {
+    if (signs.framework == QLatin1String("base") || signs.scripts) {
         return ModType::BltMods;
     }
     if (has_asset_folder(node)) {

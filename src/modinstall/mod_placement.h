@@ -3,6 +3,7 @@
 #include "modinstall/entry_tree.h"
 #include "modlibrary/mod_locations.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct PlannedMod {
     std::string name;
     ModType type = ModType::BltMods;
     std::uint64_t bytes = 0; // its files' declared sizes
+    // The installed mod folder this part replaces (enabled or disabled, which it stays),
+    // when the user chose to update it; else empty, and the part is a new mod.
+    std::filesystem::path replaces{};
 };
 
 // Where the mods of an archive go, as far as their contents tell.

@@ -26,6 +26,40 @@ std::vector<fs::path> mod_folders(const fs::path& game_dir,
     return folders;
 }
 
+// What a replacement of a mod by its new version left, in the user's words, and where
+// the whole mod is.
+QString replacement_words(const fileops::WorkLeftover& leftover) {
+    using Kind = fileops::WorkLeftover::Kind;
+    const QString name = path_to_text(leftover.source.filename());
+    QString what;
+    switch (leftover.kind) {
+    case Kind::unfinished_copy:
+        what = QStringLiteral("An unfinished new version of %1, unpacked to replace it");
+        break;
+    case Kind::complete_copy:
+        what = QStringLiteral("A complete new version of %1, unpacked to replace it");
+        break;
+    case Kind::original_set_aside:
+        what = QStringLiteral("The whole old version of %1, set aside to be replaced");
+        break;
+    case Kind::original_taken_apart:
+        what = QStringLiteral("What is left of the old version of %1, replaced by a new one");
+        break;
+    default:
+        return describe_leftover(leftover);
+    }
+    what = what.arg(name);
+    if (leftover.whole_at.empty()) {
+        return what + QStringLiteral("; no whole copy of it is left in a mod folder");
+    }
+    if (leftover.whole_at != leftover.folder) {
+        return what +
+               QStringLiteral("; the whole mod is at %1").arg(display_path(leftover.whole_at));
+    }
+    return what + QStringLiteral("; it is the only whole copy, which Clean Up puts back at %1")
+                      .arg(display_path(leftover.source));
+}
+
 bool reported(const InterruptedWork& work, const fs::path& folder) {
     return std::any_of(work.leftovers.begin(), work.leftovers.end(),
                        [&](const WorkLeftover& leftover) { return leftover.folder == folder; });
@@ -51,7 +85,9 @@ InterruptedWork recover_interrupted_work(const fs::path& game_dir,
     work.finished = static_cast<int>(recovery.finished.size());
     work.restored = static_cast<int>(recovery.restored.size());
     for (const fileops::WorkLeftover& leftover : recovery.leftovers) {
-        work.leftovers.push_back({describe_leftover(leftover), leftover.folder, folders});
+        work.leftovers.push_back(
+            {leftover.replacement ? replacement_words(leftover) : describe_leftover(leftover),
+             leftover.folder, folders});
     }
     for (const fileops::FileFailure& failure : recovery.failures) {
         work.failures << describe_failure(failure);

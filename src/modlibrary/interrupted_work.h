@@ -20,7 +20,7 @@ struct WorkLeftover {
 };
 
 struct InterruptedWork {
-    int finished = 0; // moves completed: their copy is now in place
+    int finished = 0; // moves and replacements completed: their copy is now in place
     int restored = 0; // mods put back where they were
     std::vector<WorkLeftover> leftovers;
     QStringList failures;                           // what could not be finished, and why

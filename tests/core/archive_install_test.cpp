@@ -431,13 +431,10 @@ TEST_F(SmallDisk, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting) {
     EXPECT_EQ(signature_of(disk / "small"), before);
 }
 
-TEST_F(SmallDisk, ADiskThatFillsDuringTheInstallIsTakenBack) {
-    make_archive(disk / "fits.zip", ArchiveFormat::Zip,
-                 {file("M/mod.txt"), file("M/a.bin", std::string(300'000, 'a')),
-                  file("M/b.bin", std::string(300'000, 'b'))});
-    const fs::path filler = disk / "small/filler";
-    // Once the first file is in, something else takes the rest of the disk.
-    StoppingProgress fill_disk(UINT64_MAX, [&] {
+// Progress that, once the first file is in, lets something else take the rest of the
+// disk with the file `filler`.
+StoppingProgress filling_the_disk(const fs::path& filler) {
+    return StoppingProgress(UINT64_MAX, [filler] {
         if (!fs::exists(filler)) {
             std::ofstream out(filler, std::ios::binary);
             const std::string block(4096, 'f');
@@ -445,11 +442,48 @@ TEST_F(SmallDisk, ADiskThatFillsDuringTheInstallIsTakenBack) {
             }
         }
     });
+}
+
+TEST_F(SmallDisk, ADiskThatFillsDuringTheInstallIsTakenBack) {
+    make_archive(disk / "fits.zip", ArchiveFormat::Zip,
+                 {file("M/mod.txt"), file("M/a.bin", std::string(300'000, 'a')),
+                  file("M/b.bin", std::string(300'000, 'b'))});
+    const fs::path filler = disk / "small/filler";
+    StoppingProgress fill_disk = filling_the_disk(filler);
     const ArchiveInstall done = install(disk / "fits.zip", disk / "small/game", &fill_disk);
     ASSERT_TRUE(done.failure);
     EXPECT_TRUE(done.failure->contains("No space left on device")) << done.failure->toStdString();
     fs::remove(filler);
     EXPECT_TRUE(fs::is_empty(disk / "small/game/mods")) << "what was unpacked is removed";
+}
+
+// A replace whose new version fills the disk while it is unpacked is taken back: the
+// old version whole where it was, and nothing of the work left.
+TEST_F(SmallDisk, AReplaceIntoAFullDiskIsTakenBackWithTheOldModWhole) {
+    disk.write_file("small/game/mods/M/mod.txt", R"({"version": "1"})");
+    disk.write_file("small/game/mods/M/old.lua", std::string(100'000, 'o'));
+    const Signature old = signature_of(disk / "small/game/mods/M");
+    const Signature before = contents_of(disk / "small/game");
+    make_archive(disk / "M.zip", ArchiveFormat::Zip,
+                 {file("M/mod.txt", R"({"version": "2"})"),
+                  file("M/a.bin", std::string(300'000, 'a')),
+                  file("M/b.bin", std::string(300'000, 'b'))});
+    const auto contents = read_archive_contents(disk / "M.zip");
+    const auto& read = std::get<ArchiveContents>(contents);
+    auto plan = std::get<InstallPlan>(plan_install(read, "M"));
+    plan.parts[0].replaces = disk / "small/game/mods/M";
+    const fs::path filler = disk / "small/filler";
+    StoppingProgress fill_disk = filling_the_disk(filler);
+
+    const ArchiveInstall done = install_archive(disk / "M.zip", read, plan, disk / "small/game",
+                                                default_mod_locations(), &fill_disk);
+
+    ASSERT_TRUE(done.failure);
+    EXPECT_TRUE(done.failure->contains("No space left on device")) << done.failure->toStdString();
+    EXPECT_TRUE(done.installed.empty());
+    fs::remove(filler);
+    EXPECT_EQ(signature_of(disk / "small/game/mods/M"), old);
+    EXPECT_EQ(contents_of(disk / "small/game"), before) << "nothing of the replacement is left";
 }
 
 struct SpaceCase {

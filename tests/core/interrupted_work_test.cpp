@@ -54,6 +54,33 @@ TEST(InterruptedWork, IsRecoveredOnlyInTheGameFolderAsked) {
     EXPECT_TRUE(fs::exists(disk / "second/.corvane-work/move-Beta/copy/mod.txt"));
 }
 
+// A replacement killed between its renames: the next start puts the new version in
+// place and names the old one, which Clean Up then removes, as a replacement's.
+TEST(InterruptedWork, AReplacementCutShortPutsTheNewVersionInPlace) {
+    Scratch disk;
+    const fs::path game = disk / "game";
+    const fs::path job = game / fileops::kWorkFolderName / "replacement-Alpha";
+    disk.write_file("game/.corvane-work/replacement-Alpha/original/mod.txt", "old");
+    disk.write_file("game/.corvane-work/replacement-Alpha/copy/mod.txt", "new");
+    disk.make_dir("game/mods_disabled");
+    const fileops::JobRecord record{
+        fileops::JobRecord::Kind::replacement, fs::absolute(game / "mods_disabled/Alpha"), {}};
+    std::ofstream(job / fileops::kRecordName) << record.to_text(fs::absolute(job));
+
+    const InterruptedWork work = recover_interrupted_work(game, default_mod_locations());
+
+    EXPECT_EQ(work.finished, 1);
+    EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "new");
+    ASSERT_EQ(work.leftovers.size(), 1u);
+    EXPECT_EQ(work.leftovers[0].what,
+              "The whole old version of Alpha, set aside to be replaced; the whole mod is at " +
+                  display_path(game / "mods_disabled/Alpha"));
+    const LeftoverCleanUp done = clean_up_interrupted_work(work.leftovers);
+    EXPECT_TRUE(done.failures.isEmpty() && done.put_back.isEmpty() && done.kept.isEmpty());
+    EXPECT_EQ(read_file(game / "mods_disabled/Alpha/mod.txt"), "new");
+    EXPECT_FALSE(fs::exists(game / fileops::kWorkFolderName));
+}
+
 // What a refresh of `game` finds that interrupted work left, installs included, as
 // the window gathers it.
 InterruptedWork work_left_in(const fs::path& game) {

@@ -1,6 +1,7 @@
 #include "fileops/device_id.h"
 #include "fileops/entry_names.h"
 #include "fileops/folder_deletion.h"
+#include "fileops/folder_replacement.h"
 #include "fileops/job_record.h"
 #include "fileops/work_clean_up.h"
 #include "fileops/work_folders.h"
@@ -308,6 +309,75 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, KilledCleanUp, ::testing::Values(false, true
                              return std::string(info.param ? "on_another_file_system"
                                                            : "in_the_temporary_folder");
                          });
+
+// Killed at any step, a replacement leaves the old or the new version whole where the
+// game loads it, never half and never both (only between setting the old one aside and
+// renaming the new one into place is neither there); the next start puts the new one
+// in place then, and cleaning up what is left keeps the version in place whole.
+class KilledReplacement : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledReplacement, LeavesOneVersionWhole) {
+    const bool far = GetParam();
+    const auto other = far ? file_system_told_apart() : std::nullopt;
+    if (far && !other) {
+        GTEST_SKIP() << "no second file system that this system tells apart";
+    }
+    std::uint64_t step = 1;
+    int between_renames = 0;
+    for (;; ++step) {
+        Game game(other);
+        const fs::path mod = (far ? game.disabled : game.enabled) / "Sample Mod";
+        make_sample_mod(mod);
+        const fs::path version = game.disk / "new version";
+        make_sample_mod(version);
+        write_file(version / "mod.txt", R"({"name": "Sample Mod", "version": "2"})");
+        write_file(version / "added" / "textures.lua", "-- new");
+        const Signature old = signature_of(mod);
+        const Signature fresh = signature_of(version);
+        const auto one_version_at = [&](const char* when) {
+            const Signature now = signature_of(mod);
+            EXPECT_TRUE(now == old || now == fresh) << "half a mod at " << mod << " " << when;
+            return now;
+        };
+        const bool killed = killed_at_step(step, KilledWork::replacement, version, mod);
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const bool shown = entry_exists(mod);
+        if (shown) {
+            one_version_at("after the kill");
+        } else {
+            ++between_renames;
+        }
+        EXPECT_LE(loaded_mods(game.enabled).size(), 1u) << "the game loads both versions";
+
+        const WorkRecovery recovery = recover_work(game.mod_folders());
+        EXPECT_TRUE(recovery.failures.empty());
+        ASSERT_TRUE(entry_exists(mod)) << "no version in place after the recovery";
+        const Signature recovered = one_version_at("after the recovery");
+        if (!shown) {
+            EXPECT_EQ(recovered, fresh) << "the new version, whole, is what the recovery places";
+            EXPECT_EQ(recovery.finished.size(), 1u);
+        }
+        for (const WorkLeftover& leftover : recovery.leftovers) {
+            EXPECT_TRUE(leftover.replacement)
+                << static_cast<int>(leftover.kind) << " at " << leftover.folder;
+            EXPECT_TRUE(clean_up_work(leftover.folder, game.mod_folders()).failures.empty());
+        }
+        EXPECT_TRUE(game.no_work_left());
+        EXPECT_EQ(signature_of(mod), recovered) << "the clean-up changed the version in place";
+        EXPECT_LE(loaded_mods(game.enabled).size(), 1u);
+        if (!killed) {
+            EXPECT_EQ(signature_of(mod), fresh);
+            break;
+        }
+    }
+    EXPECT_GT(step, 10u) << "too few steps counted to show anything";
+    EXPECT_EQ(between_renames, 1) << "one step lies between the old version set aside and the "
+                                     "new one put in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, KilledReplacement, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "disabled_mod_on_another_file_system" : "in_one_file_system");
+});
 
 INSTANTIATE_TEST_SUITE_P(Drives, KilledDeletion, ::testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "on_ntfs" : "on_the_temporary_folder");

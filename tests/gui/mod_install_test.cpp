@@ -1,6 +1,10 @@
+#include "fileops/work_folders.h"
+#include "paths/path_text.h"
 #include "support/archive_maker.h"
 #include "support/drop_files.h"
 #include "support/mod_list_reader.h"
+
+#include <QLabel>
 
 namespace corvane::testing {
 namespace {
@@ -100,21 +104,100 @@ TEST_F(ModInstall, InstallsSeveralInOrderRefusingAndAskingAsNeeded) {
     EXPECT_FALSE(fs::exists(disk / "evil"));
     EXPECT_FALSE(fs::exists(game() / "mods/M"));
     EXPECT_FALSE(fs::exists(game() / "mods/stuff"));
-    EXPECT_EQ(h.status(), "Installed 2 mod(s): Heist in Maps, Skin in assets/mod_overrides. "
-                          "1 archive(s) refused. 1 skipped.");
+    EXPECT_EQ(h.status(),
+              "Installed 2 mod(s): Heist in Maps (needs BeardLib), Skin in "
+              "assets/mod_overrides (needs BeardLib). 1 archive(s) refused. 1 skipped.");
 }
 
-TEST_F(ModInstall, NeverReplacesOrMergesAModOfTheSameName) {
-    h.dialogs.archive_answers = {{archive("Old.zip", {file("Old/mod.txt", "new"), file("Old/x")})}};
+// The same archive three times over an installed mod of its name, answered Cancel,
+// Keep Both and Replace: the question names both versions and the player's own files
+// that go, and each answer does what it says.
+TEST_F(ModInstall, AnInstalledModOfTheSameNameIsLeftKeptBesideOrReplaced) {
+    disk.write_file("game/mods/Old/mod.txt", R"({"name": "Old", "version": "1.0"})");
+    disk.write_file("game/mods/Old/keys.json", "mine");
+    h.click("refresh_button");
+    const QString zip = archive(
+        "Old-2.0.zip", {file("Old/mod.txt", R"({"version": "2.0"})"), file("Old/new.lua", "new")});
+    h.dialogs.archive_answers = {{zip, zip, zip}};
+    h.dialogs.replace_answers = {ReplaceAnswer::Cancel, ReplaceAnswer::KeepBoth,
+                                 ReplaceAnswer::Replace};
     h.click("install_button");
 
-    ASSERT_EQ(shown_kinds(), QStringList({"archives", "error"}));
-    EXPECT_TRUE(h.dialogs.shown[1].text.contains("Old already exists in"))
+    ASSERT_EQ(shown_kinds(), QStringList({"archives", "replace", "replace", "replace"}));
+    const QString asked =
+        "Replace Old 1.0 with 2.0?\n\nThe installed one is in " +
+        display_path(game() / "mods/Old") +
+        ".\n\nThe installed folder holds 1 file(s) the new version does not, which are not "
+        "kept (settings made inside the mod folder among them): keys.json.\n\nKeep Both "
+        "installs the new one as \"Old (%1)\".";
+    EXPECT_EQ(h.dialogs.shown[1].text, asked.arg(2));
+    EXPECT_EQ(h.dialogs.shown[3].text, asked.arg(3)) << "the name Keep Both took is not offered";
+    EXPECT_EQ(read_file(game() / "mods/Old/mod.txt"), R"({"version": "2.0"})");
+    EXPECT_FALSE(fs::exists(game() / "mods/Old/keys.json")) << "nothing of the old one is kept";
+    EXPECT_EQ(read_file(game() / "mods/Old (2)/new.lua"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game() / "mods"), fs::directory_iterator()), 2)
+        << "nothing of the work is left";
+    EXPECT_FALSE(fs::exists(game() / fileops::kWorkFolderName));
+    EXPECT_EQ(h.status(),
+              "Installed 2 mod(s): Old (2) in mods, Old in mods (replaced 1.0). 1 skipped.");
+    EXPECT_EQ(selected_names(h), QStringList({"Old", "Old (2)"}));
+}
+
+// A disabled mod is replaced where it is and stays disabled; the status and its
+// explanation say where it went.
+TEST_F(ModInstall, ADisabledModIsReplacedAndStaysDisabled) {
+    disk.write_file("game/mods_disabled/Off/mod.txt", "{}");
+    disk.write_file("game/mods_disabled/Off/old.lua", "old");
+    h.click("refresh_button");
+    h.dialogs.archive_answers = {
+        {archive("Off.7z", {file("Off/mod.txt", R"({"version": "3"})")}, ArchiveFormat::SevenZip)}};
+    h.dialogs.replace_answers = {ReplaceAnswer::Replace};
+    h.click("install_button");
+
+    ASSERT_EQ(shown_kinds(), QStringList({"archives", "replace"}));
+    EXPECT_TRUE(h.dialogs.shown[1].text.startsWith(
+        "Replace Off with 3?\n\nThe installed one is disabled (" +
+        display_path(game() / "mods_disabled/Off") + "); the new one will be too."))
         << h.dialogs.shown[1].text.toStdString();
-    EXPECT_EQ(read_file(game() / "mods/Old/mod.txt"), "old");
-    EXPECT_FALSE(fs::exists(game() / "mods/Old/x"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(game() / "mods"), fs::directory_iterator()), 1);
-    EXPECT_EQ(h.status(), "Installed 0 mod(s). 1 archive(s) refused.");
+    EXPECT_EQ(read_file(game() / "mods_disabled/Off/mod.txt"), R"({"version": "3"})");
+    EXPECT_FALSE(fs::exists(game() / "mods_disabled/Off/old.lua"));
+    EXPECT_FALSE(fs::exists(game() / "mods/Off"));
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Off in mods_disabled (replaced).");
+    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(),
+              "Off: installed in " + display_path(game() / "mods_disabled/Off") +
+                  ", replacing the installed one.");
+}
+
+// A BeardLib map is marked at once when BeardLib is missing, and not once it is there.
+TEST_F(ModInstall, TheStatusSaysAModNeedsBeardLibAtOnce) {
+    const QString map =
+        archive("heist.zip", {file("Heist/main.xml", "<table><level id=\"h\"/></table>")});
+    h.dialogs.archive_answers = {{map}};
+    h.click("install_button");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps (needs BeardLib).");
+    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(),
+              "Heist: installed in " + display_path(game() / "Maps/Heist") + "; needs BeardLib.");
+
+    disk.write_file("game/mods/BeardLib/mod.txt", R"({"name": "BeardLib"})");
+    h.dialogs.archive_answers = {
+        {archive("heist2.zip", {file("Heist 2/main.xml", "<table><level id=\"h2\"/></table>")})}};
+    h.click("install_button");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist 2 in Maps.");
+}
+
+// Cancel while the archive's headers are read: nothing is unpacked, no error is
+// shown, and the archives after it are left alone.
+TEST_F(ModInstall, StoppingWhileReadingTheArchiveInstallsNothing) {
+    h.dialogs.archive_answers = {{archive("first.zip", {file("First/mod.txt")}),
+                                  archive("next.zip", {file("Next/mod.txt")})}};
+    h.dialogs.stop_after_files = 0;
+    h.click("install_button");
+
+    EXPECT_EQ(shown_kinds(), QStringList({"archives"})) << "a stop is no error";
+    EXPECT_EQ(h.dialogs.progress_titles.size(), 1u) << "stopped before any unpacking began";
+    EXPECT_FALSE(fs::exists(game() / "mods/First"));
+    EXPECT_FALSE(fs::exists(game() / "mods/Next"));
+    EXPECT_EQ(h.status(), "Installed 0 mod(s). Stopped.");
 }
 
 TEST_F(ModInstall, StoppingAnExtractionLeavesNothingAndSkipsTheRest) {
@@ -151,7 +234,7 @@ TEST_F(ModInstall, AFolderDroppedOntoTheWindowIsCopiedIn) {
 
     EXPECT_EQ(read_file(game() / "Maps/Heist/main.xml"), "<table/>");
     EXPECT_TRUE(fs::exists(disk / "Maps Pack/Maps/Heist/main.xml")) << "the folder stays";
-    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps.");
+    EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps (needs BeardLib).");
 }
 
 // A move into a folder on another file system has to copy; stopping it takes the

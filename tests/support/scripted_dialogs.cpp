@@ -150,4 +150,17 @@ void ScriptedDialogs::show_details(const QString& title, const QString& text,
     shown.push_back({QStringLiteral("details"), title, text, details});
 }
 
+
+// Updating a mod by installing it.
+ReplaceAnswer ScriptedDialogs::ask_replace(const QString& title, const QString& text) {
+    shown.push_back({QStringLiteral("replace"), title, text});
+    if (replace_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return ReplaceAnswer::Cancel;
+    }
+    const ReplaceAnswer answer = replace_answers.front();
+    replace_answers.pop_front();
+    return answer;
+}
+
 } // namespace corvane::testing

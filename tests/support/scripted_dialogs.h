@@ -16,8 +16,8 @@ namespace corvane::testing {
 // One box or chooser that the code under test showed.
 struct ShownDialog {
     // "information", "warning", "error", "question", "folder", "archives", "option",
-    // "save set", "open set", "set preview" or "details" (a box with details has the
-    // kind of the box)
+    // "save set", "open set", "set preview", "replace" or "details" (a box with
+    // details has the kind of the box)
     QString kind;
     QString title;
     QString text;
@@ -43,6 +43,8 @@ public:
     // Shows nothing; asks the work to stop once `stop_after_files` files are done in
     // one piece of it, as a user pressing Cancel then would.
     std::unique_ptr<ProgressWindow> progress_window(const QString& title, bool can_stop) override;
+    // Updating a mod by installing it: shown as "replace".
+    ReplaceAnswer ask_replace(const QString& title, const QString& text) override;
 
     // Long lists of names: recorded with their details; a question takes the next of
     // `yes_no_answers`.
@@ -70,6 +72,8 @@ public:
         SetPlan plan;
     };
     std::vector<SetPreview> set_previews;
+    // Updating a mod by installing it.
+    std::deque<ReplaceAnswer> replace_answers;
 
 private:
     QString next_set_file(const QString& title);

@@ -11,6 +11,8 @@ enum class KilledWork {
     deletion,     // delete_folder
     clean_up,     // clean_up_work of `source`, for the mod folders `target`/mods and
                   // `target`/mods_disabled of the game folder `target`
+    replacement,  // the mod folder `target` replaced by a copy of `source`, as an
+                  // install that updates a mod replaces it
 };
 
 // Runs `work` on `source` (and `target`) in a child process that is killed, as a task

@@ -1,0 +1,97 @@
+#include "fileops/folder_replacement.h"
+
+#include "fileops/absolute_path.h"
+#include "fileops/device_id.h"
+#include "fileops/durability.h"
+#include "fileops/no_replace_rename.h"
+#include "fileops/path_checks.h"
+#include "fileops/tree_removal.h"
+#include "fileops/work_folders.h"
+
+namespace corvane::fileops {
+
+namespace fs = std::filesystem;
+
+FolderReplacement::FolderReplacement(fs::path mod, WorkJob job)
+    : mod_(std::move(mod)), job_(std::move(job)) {}
+
+std::variant<FolderReplacement, FileFailure> FolderReplacement::start(const fs::path& mod) {
+    const fs::path place = absolute_path(without_trailing_separators(mod));
+    std::error_code error;
+    const auto device = device_of(place.parent_path(), error);
+    if (!device) {
+        return FileFailure{error, place.parent_path()};
+    }
+    const JobRecord record{JobRecord::Kind::replacement, place, {}};
+    auto started = WorkJob::start(work_folder_for(place.parent_path(), *device),
+                                  new_job_name(JobRecord::Kind::replacement), record);
+    if (auto* failure = std::get_if<FileFailure>(&started)) {
+        return std::move(*failure);
+    }
+    FolderReplacement replacement(place, std::move(std::get<WorkJob>(started)));
+    if (!fs::create_directory(replacement.staging(), error)) {
+        const fs::path staging = replacement.staging();
+        replacement.job_->finish();
+        return FileFailure{error ? error : std::make_error_code(std::errc::file_exists), staging};
+    }
+    return replacement;
+}
+
+ReplacementEnd FolderReplacement::put_in_place(WorkProgress* progress) {
+    if (const auto error = rename_no_replace(job_->at(kPartialCopy), job_->at(kCompleteCopy))) {
+        return give_up({error, job_->at(kCompleteCopy)}, kPartialCopy);
+    }
+    // On the disk before the old version leaves the game's view.
+    if (auto failure = make_copy_durable(job_->at(kCompleteCopy))) {
+        return give_up(std::move(*failure), kCompleteCopy);
+    }
+    if (const auto error = rename_no_replace(mod_, job_->at(kOriginal))) {
+        return give_up({error, mod_}, kCompleteCopy);
+    }
+    if (const auto error = rename_no_replace(job_->at(kCompleteCopy), mod_)) {
+        FileFailure failure{error, mod_};
+        if (const auto back = rename_no_replace(job_->at(kOriginal), mod_)) {
+            // Both versions whole in the job; the next refresh puts one in place.
+            job_->finish();
+            return {false, {std::move(failure), {back, mod_}}};
+        }
+        return give_up(std::move(failure), kCompleteCopy);
+    }
+    ReplacementEnd end{true, {}};
+    // The new version's name on the disk before any of the old one is removed.
+    if (auto failure = make_entries_durable(mod_.parent_path())) {
+        end.failures.push_back(std::move(*failure));
+        job_->finish(); // kept, with the old version set aside
+        return end;
+    }
+    // Renamed first, so that what is left of it after a kill is never put back.
+    fs::path old = job_->at(kTakenApart);
+    if (rename_no_replace(job_->at(kOriginal), old)) {
+        old = job_->at(kOriginal);
+    }
+    end.failures = remove_tree(old, ReadOnlyFolders::MakeWritable, progress);
+    job_->finish();
+    return end;
+}
+
+FileFailures FolderReplacement::abandon() {
+    FileFailures left;
+    for (const char* held : {kPartialCopy, kCompleteCopy}) {
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(job_->at(held), error))) {
+            left = remove_tree(job_->at(held), ReadOnlyFolders::MakeWritable);
+        }
+    }
+    job_->finish();
+    return left;
+}
+
+ReplacementEnd FolderReplacement::give_up(FileFailure failure, const char* held) {
+    FileFailures left = remove_tree(job_->at(held), ReadOnlyFolders::MakeWritable);
+    job_->finish();
+    ReplacementEnd end{false, {std::move(failure)}};
+    end.failures.insert(end.failures.end(), left.begin(), left.end());
+    return end;
+}
+
+} // namespace corvane::fileops

@@ -1,0 +1,182 @@
+#include "modinstall/archive_install.h"
+#include "modinstall/existing_mods.h"
+#include "support/archive_maker.h"
+#include "support/file_kit.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Planned {
+    ArchiveContents contents;
+    InstallPlan plan;
+};
+
+Planned plan_of(const fs::path& archive) {
+    const auto contents = read_archive_contents(archive);
+    EXPECT_TRUE(std::holds_alternative<ArchiveContents>(contents));
+    Planned planned{std::get<ArchiveContents>(contents), {}};
+    const auto plan = plan_install(planned.contents, archive_stem(archive.filename().string()));
+    EXPECT_TRUE(std::holds_alternative<InstallPlan>(plan));
+    planned.plan = std::get<InstallPlan>(plan);
+    return planned;
+}
+
+// An installed mod (files relative to the game folder), an archive of a mod, and what
+// the install finds of the installed one.
+struct ExistingCase {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> installed;
+    std::vector<ArchiveItem> archive;
+    const char* folder; // relative to the game folder; null when nothing is found
+    bool enabled;
+    const char* old_version;
+    const char* new_version;
+    QStringList only_in_old;
+};
+
+void PrintTo(const ExistingCase& c, std::ostream* out) { *out << c.label; }
+
+const ExistingCase kExistingCases[] = {
+    {"an_enabled_mod_with_files_of_the_players_own",
+     {{"mods/Cool Mod/mod.txt", R"({"name": "Cool Mod", "version": "1.0"})"},
+      {"mods/Cool Mod/lua/a.lua", "old"},
+      {"mods/Cool Mod/settings/keys.json", "{}"},
+      {"mods/Cool Mod/saves/slot.txt", "1"}},
+     {file("Cool Mod-2.0/README.md"),
+      file("Cool Mod-2.0/Cool Mod/mod.txt", R"({"name": "Cool Mod", "version": "2.0"})"),
+      file("Cool Mod-2.0/Cool Mod/lua/a.lua"), file("Cool Mod-2.0/Cool Mod/lua/b.lua")},
+     "mods/Cool Mod",
+     true,
+     "1.0",
+     "2.0",
+     {"saves/slot.txt", "settings/keys.json"}},
+    {"a_disabled_map_with_versions_in_main_xml",
+     {{"Maps_disabled/Heist/main.xml",
+       R"(<table name="Heist"><AssetUpdates version="3"/><level id="h"/></table>)"}},
+     {file("Heist/main.xml",
+           R"(<table name="Heist"><AssetUpdates version="4"/><level id="h"/></table>)"),
+      file("Heist/levels/h/world.world")},
+     "Maps_disabled/Heist",
+     false,
+     "3",
+     "4",
+     {}},
+    {"a_mod_without_versions",
+     {{"assets/mod_overrides/Skin/units/a.texture", "old"}},
+     {file("Skin/units/a.texture")},
+     "assets/mod_overrides/Skin",
+     true,
+     "",
+     "",
+     {}},
+    {"file_names_that_differ_only_in_case_are_one_file",
+     {{"mods/M/mod.txt", "{}"}, {"mods/M/Lua/Main.LUA", "old"}},
+     {file("M/mod.txt"), file("M/lua/main.lua")},
+     "mods/M",
+     true,
+     "",
+     "",
+     {}},
+    {"a_mod_of_another_name_is_not_one",
+     {{"mods/Other/mod.txt", "{}"}},
+     {file("M/mod.txt")},
+     nullptr,
+     true,
+     "",
+     "",
+     {}},
+};
+
+class ExistingMods : public ::testing::TestWithParam<ExistingCase> {};
+
+TEST_P(ExistingMods, AreFoundEnabledOrDisabledWithTheirVersions) {
+    const ExistingCase& c = GetParam();
+    Scratch disk;
+    for (const auto& [path, content] : c.installed) {
+        disk.write_file("game/" + path, content);
+    }
+    make_archive(disk / "mod.zip", ArchiveFormat::Zip, c.archive);
+    const Planned planned = plan_of(disk / "mod.zip");
+
+    const std::vector<ExistingMod> found =
+        find_existing_mods(planned.contents, planned.plan, disk / "game", default_mod_locations());
+
+    if (!c.folder) {
+        EXPECT_TRUE(found.empty());
+        return;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].part, 0u);
+    EXPECT_EQ(found[0].folder, disk / "game" / c.folder);
+    EXPECT_EQ(found[0].enabled, c.enabled);
+    EXPECT_EQ(found[0].old_version, c.old_version);
+    EXPECT_EQ(found[0].new_version, c.new_version);
+    EXPECT_EQ(found[0].only_in_old, c.only_in_old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExistingMods, ::testing::ValuesIn(kExistingCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FreeModName, SkipsNamesTakenInEitherFolder) {
+    Scratch disk;
+    disk.make_dir("mods/Cool Mod");
+    disk.make_dir("mods_disabled/Cool Mod (2)");
+    const std::vector<fs::path> folders = {disk / "mods", disk / "mods_disabled"};
+    EXPECT_EQ(free_mod_name("Cool Mod", folders), "Cool Mod (3)");
+    EXPECT_EQ(free_mod_name("New Mod", folders), "New Mod");
+}
+
+// What is in `folder`, as names relative to it.
+std::set<std::string> entries_of(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.insert(entry.path().lexically_relative(folder).generic_string());
+    }
+    return names;
+}
+
+class ModReplace : public ::testing::TestWithParam<ArchiveFormat> {};
+
+// The new version takes the old one's place, in the disabled folder where that was,
+// with nothing of the old one kept and nothing of the work left.
+TEST_P(ModReplace, PutsTheNewVersionWhereTheOldOneWas) {
+    Scratch disk;
+    disk.write_file("game/mods_disabled/Cool Mod/mod.txt", R"({"version": "1.0"})");
+    disk.write_file("game/mods_disabled/Cool Mod/settings.json", "mine");
+    disk.write_file("game/mods/Other/mod.txt", "{}");
+    make_archive(disk / "Cool Mod.arc", GetParam(),
+                 {file("Cool Mod/mod.txt", R"({"version": "2.0"})"),
+                  file("Cool Mod/lua/b.lua", "new"), file("Fresh/mod.txt", "{}")});
+    Planned planned = plan_of(disk / "Cool Mod.arc");
+    ASSERT_EQ(planned.plan.parts.size(), 2u);
+    planned.plan.parts[0].replaces = disk / "game/mods_disabled/Cool Mod";
+
+    const ArchiveInstall done =
+        install_archive(disk / "Cool Mod.arc", planned.contents, planned.plan, disk / "game",
+                        default_mod_locations());
+
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    EXPECT_EQ(done.installed, std::vector<QString>({"Fresh", "Cool Mod"}));
+    EXPECT_EQ(entries_of(disk / "game/mods_disabled"),
+              std::set<std::string>(
+                  {"Cool Mod", "Cool Mod/mod.txt", "Cool Mod/lua", "Cool Mod/lua/b.lua"}));
+    EXPECT_EQ(read_file(disk / "game/mods_disabled/Cool Mod/mod.txt"), R"({"version": "2.0"})");
+    EXPECT_EQ(entries_of(disk / "game"),
+              std::set<std::string>(
+                  {"mods", "mods/Other", "mods/Other/mod.txt", "mods/Fresh", "mods/Fresh/mod.txt",
+                   "mods_disabled", "mods_disabled/Cool Mod", "mods_disabled/Cool Mod/mod.txt",
+                   "mods_disabled/Cool Mod/lua", "mods_disabled/Cool Mod/lua/b.lua"}))
+        << "no work folder is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ModReplace,
+                         ::testing::Values(ArchiveFormat::Zip, ArchiveFormat::SevenZip,
+                                           ArchiveFormat::TarGz));
+
+} // namespace
+} // namespace corvane::testing

@@ -9,6 +9,7 @@
 #include "support/disk.h"
 #include "support/posix_disk.h"
 #include "support/sample_mod.h"
+#include "support/stopping_progress.h"
 
 #include <atomic>
 #include <fcntl.h>
@@ -383,6 +384,58 @@ TEST(DeepTrees, MoveAndGoAtALowOpenFileLimit) {
     EXPECT_TRUE(removal.empty()) << removal.size() << " failures";
     EXPECT_FALSE(entry_exists(disk / "mods_disabled/Deep"));
 }
+
+// A walk deeper than the descriptors it holds opens a folder it let go of again
+// through ".." from the one below. A folder moved away meanwhile has another folder
+// above it now: the walk stops there, naming the folder it could not find again,
+// rather than go on in a tree that moved.
+struct MovedLevelCase {
+    const char* label;
+    FileFailures (*walk)(const fs::path& top, const fs::path& scratch, WorkProgress* progress);
+};
+
+void PrintTo(const MovedLevelCase& c, std::ostream* out) { *out << c.label; }
+
+class LevelsLetGoOf : public ::testing::TestWithParam<MovedLevelCase> {};
+
+TEST_P(LevelsLetGoOf, StopTheWalkWhenOneIsMovedMeanwhile) {
+    Scratch disk;
+    const fs::path top = disk / "mods/Deep";
+    fs::path deepest = top;
+    for (int level = 0; level < 60; ++level) { // deeper than either walk holds open
+        deepest /= "d" + std::to_string(level);
+    }
+    write_file(deepest / "bottom", "bottom");
+    // Once the walk is at the bottom, far below the folders it let go of.
+    std::error_code renamed = make_error_code(std::errc::operation_canceled);
+    StoppingProgress watch(UINT64_MAX, [&] {
+        if (renamed == std::errc::operation_canceled) {
+            fs::rename(top / "d0/d1/d2", disk / "elsewhere", renamed);
+        }
+    });
+
+    const FileFailures failures = GetParam().walk(top, disk.root(), &watch);
+
+    ASSERT_FALSE(renamed) << renamed.message();
+    ASSERT_EQ(failures.size(), 1u) << (failures.empty() ? "no failure" : failures[1].path.string());
+    EXPECT_EQ(failures[0].error, std::error_code(ESTALE, std::generic_category()))
+        << failures[0].error.message();
+    EXPECT_EQ(failures[0].path, top / "d0/d1");
+    EXPECT_TRUE(fs::is_directory(top / "d0/d1")) << "the walk went on above the moved folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelsLetGoOf,
+    ::testing::Values(
+        MovedLevelCase{"copy",
+                       [](const fs::path& top, const fs::path& scratch, WorkProgress* progress) {
+                           return copy_tree(top, scratch / "copy", progress).failures;
+                       }},
+        MovedLevelCase{"removal",
+                       [](const fs::path& top, const fs::path&, WorkProgress* progress) {
+                           return remove_tree(top, ReadOnlyFolders::Fail, progress);
+                       }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Moves only a POSIX system can stage: names that are bytes, not UTF-8, or that a
 // shell would read, and an ordinary user without root's rights. Each takes the copy

@@ -2,7 +2,7 @@
 
 #include <sys/xattr.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 ssize_t list_attributes(int fd, char* names, std::size_t size) {
     return ::flistxattr(fd, names, size);
@@ -16,4 +16,4 @@ int set_attribute(int fd, const char* name, const void* value, std::size_t size)
     return ::fsetxattr(fd, name, value, size, 0);
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

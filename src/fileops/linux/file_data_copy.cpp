@@ -5,7 +5,7 @@
 #include <sys/sendfile.h>
 #include <unistd.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Moves the data inside the kernel: copy_file_range where the two files allow it
 // (on one file system it may share blocks), sendfile otherwise. Reads to the real
@@ -41,4 +41,4 @@ int copy_file_data(int in, int out, off_t reported_size) {
     }
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

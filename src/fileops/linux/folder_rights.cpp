@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Opened as a path only (which needs no rights on the folder itself), never through a
 // link, and only if a folder; the change then goes to that very folder through its
@@ -20,4 +20,4 @@ bool grant_folder_rights_at(int parent, const char* name) {
     return ::chmod(by_descriptor.c_str(), (st.st_mode & 07777) | S_IRWXU) == 0;
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // The mount's own number tells bind mounts apart, which share the device number of
 // the file system they show; the device number serves where the kernel has no
@@ -19,4 +19,4 @@ std::uint64_t mount_identity(int fd) {
     return (std::uint64_t{info.stx_dev_major} << 32) | info.stx_dev_minor;
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

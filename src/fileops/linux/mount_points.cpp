@@ -15,6 +15,8 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
 // A mount point as /proc writes it: space, tab, newline and backslash as \ooo.
@@ -124,21 +126,23 @@ bool passes_through(const std::string& point, const std::string& name) {
 
 } // namespace
 
+} // namespace posix
+
 FileFailures mounts_within(const fs::path& folder) {
-    static MountTable table;
+    static posix::MountTable table;
     // Only mount points that pass through a folder of this name are looked at closely,
     // so a move of many mods costs a look at the table each, not a path lookup.
     const std::string name = folder.filename().native();
     std::vector<std::string> candidates;
     table.each_point([&](const std::string& point) {
-        if (name.empty() || passes_through(point, name)) {
+        if (name.empty() || posix::passes_through(point, name)) {
             candidates.push_back(point);
         }
     });
     if (candidates.empty()) {
         return {};
     }
-    const auto real = real_path(folder);
+    const auto real = posix::real_path(folder);
     if (!real) {
         return {};
     }

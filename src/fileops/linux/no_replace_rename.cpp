@@ -15,8 +15,8 @@ std::error_code rename_no_replace(const std::filesystem::path& from,
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
-    if (no_replace_unsupported(errno)) {
-        return rename_checked_first(from, to);
+    if (posix::no_replace_unsupported(errno)) {
+        return posix::rename_checked_first(from, to);
     }
     return {errno, std::generic_category()};
 }

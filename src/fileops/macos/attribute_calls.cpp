@@ -2,7 +2,7 @@
 
 #include <sys/xattr.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // macOS adds a position (for resource forks) and options to each call.
 ssize_t list_attributes(int fd, char* names, std::size_t size) {
@@ -17,4 +17,4 @@ int set_attribute(int fd, const char* name, const void* value, std::size_t size)
     return ::fsetxattr(fd, name, value, size, 0, 0);
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -14,8 +14,8 @@ std::error_code rename_no_replace(const std::filesystem::path& from,
     if (::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0) {
         return {};
     }
-    if (no_replace_unsupported(errno)) {
-        return rename_checked_first(from, to);
+    if (posix::no_replace_unsupported(errno)) {
+        return posix::rename_checked_first(from, to);
     }
     return {errno, std::generic_category()};
 }

@@ -9,7 +9,7 @@ namespace corvane::fileops {
 std::error_code rename_no_replace(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
     file_step();
-    return rename_checked_first(from, to);
+    return posix::rename_checked_first(from, to);
 }
 
 } // namespace corvane::fileops

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::error_code rename_checked_first(const std::filesystem::path& from,
     return S_ISDIR(st.st_mode) ? move_folder_name(from, to) : move_file_name(from, to);
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

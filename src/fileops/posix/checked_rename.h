@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Whether a failed rename that refuses to replace failed only because the file system
 // cannot do one (ntfs-3g and other FUSE file systems, NFS, some SMB servers).
@@ -16,4 +16,4 @@ bool no_replace_unsupported(int error_number);
 std::error_code rename_checked_first(const std::filesystem::path& from,
                                      const std::filesystem::path& to);
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -8,6 +8,8 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
 bool same(const struct stat& a, const struct stat& b) {
@@ -27,24 +29,27 @@ fs::path nearest_existing(fs::path path) {
 
 } // namespace
 
+} // namespace posix
+
 bool lies_within(const fs::path& path, const fs::path& folder) {
     struct stat top {};
     if (::stat(folder.c_str(), &top) != 0 || !S_ISDIR(top.st_mode)) {
         return false;
     }
-    UniqueFd current(::open(nearest_existing(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    posix::UniqueFd current(
+        ::open(posix::nearest_existing(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Up through "..", one folder at a time, until the root (its own parent).
     while (current) {
         struct stat here {};
         if (::fstat(current.get(), &here) != 0) {
             return false;
         }
-        if (same(here, top)) {
+        if (posix::same(here, top)) {
             return true;
         }
-        UniqueFd up(::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        posix::UniqueFd up(::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat above {};
-        if (!up || ::fstat(up.get(), &above) != 0 || same(above, here)) {
+        if (!up || ::fstat(up.get(), &above) != 0 || posix::same(above, here)) {
             return false;
         }
         current = std::move(up);

@@ -10,6 +10,8 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
 // fsync, then, where the system has it, F_FULLFSYNC, without which macOS leaves the
@@ -42,6 +44,8 @@ std::optional<FileFailure> flush_entry(const fs::path& path, bool folder, bool t
 
 } // namespace
 
+} // namespace posix
+
 // No call flushes a whole file system here, so each file and folder of the copy is
 // flushed on its own, and the drive's cache once at the end.
 std::optional<FileFailure> make_copy_durable(const fs::path& copy) {
@@ -50,7 +54,7 @@ std::optional<FileFailure> make_copy_durable(const fs::path& copy) {
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         const fs::file_status status = it->symlink_status(error);
         if (!error && (fs::is_regular_file(status) || fs::is_directory(status))) {
-            if (auto failure = flush_entry(it->path(), fs::is_directory(status), false)) {
+            if (auto failure = posix::flush_entry(it->path(), fs::is_directory(status), false)) {
                 return failure;
             }
         }
@@ -58,11 +62,11 @@ std::optional<FileFailure> make_copy_durable(const fs::path& copy) {
     if (error) {
         return FileFailure{error, copy};
     }
-    return flush_entry(copy, true, true);
+    return posix::flush_entry(copy, true, true);
 }
 
 std::optional<FileFailure> make_entries_durable(const fs::path& folder) {
-    return flush_entry(folder, true, true);
+    return posix::flush_entry(folder, true, true);
 }
 
 } // namespace corvane::fileops

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // What decides whether an entry changed since it was copied: its kind, and for files
 // and links their size and modification time. A folder's own size and time change as
@@ -30,4 +30,4 @@ inline std::string entry_key(const struct stat& st) {
     return std::string(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

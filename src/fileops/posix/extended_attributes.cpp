@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 namespace {
 
@@ -55,4 +55,4 @@ int copy_extended_attributes(int in, int out) {
     return 0;
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

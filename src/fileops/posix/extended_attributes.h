@@ -1,6 +1,6 @@
 #pragma once
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Copies the extended attributes of the open file or folder `in` to `out`, POSIX
 // access control lists among them (they are stored as such attributes). Attributes
@@ -8,4 +8,4 @@ namespace corvane::fileops {
 // without complaint, as cp -a does. Returns 0 or an errno value.
 int copy_extended_attributes(int in, int out);
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <vector>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 namespace {
 
@@ -136,4 +136,4 @@ EntryError copy_link_at(int from, int to, const char* name, const struct stat& s
     return {};
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

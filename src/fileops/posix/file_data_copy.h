@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // A failure while copying one entry: an errno value, and whether it happened on the
 // side being written (so the message names the path that could not be written).
@@ -33,4 +33,4 @@ int keep_owner_and_mode(int fd, const struct stat& st);
 // `in`, never holding the whole file in memory. Returns 0 or an errno value.
 int copy_file_data(int in, int out, off_t reported_size);
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Systems without an in-kernel copy between two files go through one buffer.
 int copy_file_data(int in, int out, off_t) {
@@ -34,4 +34,4 @@ int copy_file_data(int in, int out, off_t) {
     }
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

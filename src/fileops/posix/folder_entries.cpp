@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 int read_folder_entries(int fd, std::vector<FolderEntry>& entries) {
     UniqueFd own(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -47,4 +47,4 @@ int reopen_parent(int fd, const FolderIdentity& expected) {
     return parent.release();
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

@@ -4,7 +4,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 struct FolderEntry {
     std::string name;
@@ -30,4 +30,4 @@ int identify(int fd, FolderIdentity& identity);
 // very folder again, or stops. Returns the descriptor, or -1 with errno set.
 int reopen_parent(int fd, const FolderIdentity& expected);
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

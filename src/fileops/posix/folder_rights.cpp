@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Systems without path-only descriptors change the folder through a descriptor
 // where it can be opened (only a folder, never through a link), and by name only
@@ -23,4 +23,4 @@ bool grant_folder_rights_at(int parent, const char* name) {
            ::fchmodat(parent, name, (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

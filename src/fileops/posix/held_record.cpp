@@ -14,6 +14,8 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
 std::error_code last_errno() { return {errno, std::generic_category()}; }
@@ -31,6 +33,8 @@ int write_all(int fd, const std::string& text) {
 
 } // namespace
 
+} // namespace posix
+
 std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::string& text) {
     release();
     fs::path temporary = path;
@@ -38,7 +42,7 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
     file_step();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return FileFailure{last_errno(), temporary};
+        return FileFailure{posix::last_errno(), temporary};
     }
     handle_ = fd;
     // flock, not fcntl locks: those would be let go of when any descriptor of the
@@ -47,7 +51,7 @@ std::optional<FileFailure> HeldRecord::write(const fs::path& path, const std::st
     ::flock(fd, LOCK_EX);
     // On the disk before the rename that shows it: a record that outlives a power cut
     // is whole.
-    int error = write_all(fd, text);
+    int error = posix::write_all(fd, text);
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }

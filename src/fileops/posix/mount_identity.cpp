@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Without mount numbers, another file system shows as another device; a bind mount
 // of the same one does not.
@@ -11,4 +11,4 @@ std::uint64_t mount_identity(int fd) {
     return ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_dev) : 0;
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

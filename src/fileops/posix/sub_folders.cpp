@@ -9,7 +9,7 @@
 namespace corvane::fileops {
 
 std::optional<FileFailure> list_sub_folders(const std::filesystem::path& folder, NameList& names) {
-    UniqueDir dir(::opendir(folder.c_str()));
+    posix::UniqueDir dir(::opendir(folder.c_str()));
     if (!dir.get()) {
         return FileFailure{std::error_code(errno, std::generic_category()), folder};
     }
@@ -22,7 +22,7 @@ std::optional<FileFailure> list_sub_folders(const std::filesystem::path& folder,
             }
             return std::nullopt;
         }
-        if (is_dot_or_dot_dot(entry->d_name)) {
+        if (posix::is_dot_or_dot_dot(entry->d_name)) {
             continue;
         }
         bool is_folder = entry->d_type == DT_DIR;

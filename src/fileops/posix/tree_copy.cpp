@@ -6,11 +6,9 @@
 #include "fileops/posix/entry_state.h"
 #include "fileops/posix/extended_attributes.h"
 #include "fileops/posix/file_data_copy.h"
-#include "fileops/posix/folder_entries.h"
-#include "fileops/posix/mount_identity.h"
+#include "fileops/posix/folder_window.h"
 #include "fileops/posix/stat_times.h"
 #include "fileops/posix/unique_fd.h"
-#include "fileops/posix/walk_path.h"
 
 #include <cerrno>
 #include <string>
@@ -22,14 +20,17 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
-// Walks the source through folder descriptors with its own stack, so deep trees cost
-// heap rather than call stack and no link on the way is ever followed.
+// Walks the source and its copy in step (FolderWindow), so no link on the way is ever
+// followed and deep trees cost heap rather than call stack.
 class TreeCopier {
 public:
     TreeCopier(fs::path source, fs::path target, WorkProgress* progress)
-        : source_(std::move(source)), target_(std::move(target)), progress_(progress) {}
+        : source_(std::move(source)), target_(std::move(target)), progress_(progress),
+          window_({source_, target_}, kOpenLevels, result_.failures) {}
 
     TreeCopy run() {
         UniqueFd source(::open(source_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -58,101 +59,65 @@ public:
             fail(errno, target_);
             return std::move(result_);
         }
-        mount_ = mount_identity(source.get());
-        push(std::move(source), std::move(target), st, target_.filename().string());
+        Window::Folders top{std::move(source), std::move(target)};
+        enter(top, target_.filename().string(), st);
         walk();
         return std::move(result_);
     }
 
 private:
-    // Descriptors held at most, two a level, whatever the depth: a level let go of is
-    // found again through ".." from the level below, and checked to be the same.
+    // Descriptors held at most, two a level (the source and the copy), whatever the
+    // depth.
     static constexpr std::size_t kOpenLevels = 24;
+    static constexpr std::size_t kSource = 0;
+    static constexpr std::size_t kTarget = 1;
 
-    struct Level {
-        UniqueFd source; // both closed while the level is out of the window
-        UniqueFd target;
-        FolderIdentity source_id;
-        FolderIdentity target_id;
-        struct stat st;
-        std::string name;
-        std::vector<FolderEntry> entries;
-        std::size_t next = 0;
-    };
+    // Each level keeps the source folder as it was found, for its copy's owner, mode
+    // and times, set once the copy is full.
+    using Window = FolderWindow<2, struct stat>;
 
-    void push(UniqueFd source, UniqueFd target, const struct stat& st, std::string name) {
-        Level level{std::move(source), std::move(target), {}, {}, st, std::move(name), {}, 0};
-        int error = identify(level.source.get(), level.source_id);
-        error = error ? error : identify(level.target.get(), level.target_id);
-        error = error ? error : read_folder_entries(level.source.get(), level.entries);
-        if (error != 0) {
-            const bool top = stack_.empty();
-            fail(error, top ? source_ : path_in_walk(source_, stack_, level.name));
-            finish_folder(level.source.get(), level.target.get(), st,
-                          top ? target_ : path_in_walk(target_, stack_, level.name));
+    void enter(Window::Folders& folders, const std::string& name, const struct stat& st) {
+        const bool top = window_.empty();
+        if (!window_.enter(folders, name, st)) {
+            finish_folder(folders[kSource].get(), folders[kTarget].get(), st,
+                          window_.path_in_walk(kTarget, name));
             return;
         }
-        if (stack_.empty()) {
-            loader_files_last(level.entries, [](const FolderEntry& entry) -> const std::string& {
-                return entry.name;
-            });
-        }
-        stack_.push_back(std::move(level));
-        if (stack_.size() - first_open_ > kOpenLevels) {
-            stack_[first_open_].source.reset();
-            stack_[first_open_++].target.reset();
+        if (top) {
+            loader_files_last(
+                window_.current().entries,
+                [](const FolderEntry& entry) -> const std::string& { return entry.name; });
         }
     }
 
     void walk() {
-        while (!stack_.empty()) {
+        while (!window_.empty()) {
             if (stop_requested(progress_)) {
                 result_.failures.push_back({make_error_code(FileErrc::stopped), source_});
-                stack_.clear();
+                window_.clear();
                 return;
             }
-            Level& level = stack_.back();
-            if (level.next < level.entries.size()) {
-                const std::string name = level.entries[level.next++].name;
-                copy_entry(level, name);
+            if (const FolderEntry* entry = window_.next_entry()) {
+                const std::string name = entry->name;
+                copy_entry(name);
                 continue;
             }
-            finish_folder(level.source.get(), level.target.get(), level.st,
-                          path_in_walk(target_, stack_));
-            leave();
+            const Window::Level& level = window_.current();
+            finish_folder(level.fd(kSource), level.fd(kTarget), level.mark,
+                          window_.path_in_walk(kTarget));
+            window_.leave();
         }
     }
 
-    // Closes the finished level, opening the one above again if the walk had let go
-    // of it; a tree that moved meanwhile stops the copy.
-    void leave() {
-        Level finished = std::move(stack_.back());
-        stack_.pop_back();
-        first_open_ = std::min(first_open_, stack_.size());
-        if (stack_.empty() || stack_.back().source) {
-            return;
-        }
-        Level& parent = stack_.back();
-        parent.source.reset(reopen_parent(finished.source.get(), parent.source_id));
-        const int source_error = parent.source ? 0 : errno;
-        parent.target.reset(reopen_parent(finished.target.get(), parent.target_id));
-        if (!parent.source || !parent.target) {
-            fail(source_error ? source_error : errno, path_in_walk(source_, stack_));
-            stack_.clear();
-            return;
-        }
-        first_open_ = stack_.size() - 1;
-    }
-
-    void copy_entry(const Level& level, const std::string& name) {
-        const int from = level.source.get();
-        const int to = level.target.get();
+    void copy_entry(const std::string& name) {
+        const int from = window_.current().fd(kSource);
+        const int to = window_.current().fd(kTarget);
         struct stat st {};
         EntryError error;
         if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             error = source_error(errno);
         } else if (S_ISDIR(st.st_mode)) {
-            error = copy_folder(level, name, st);
+            error = copy_folder(name, st);
         } else if (S_ISREG(st.st_mode)) {
             error = st.st_nlink > 1 ? copy_linked_file(from, to, name, st)
                                     : copy_file_at(from, to, name.c_str(), st);
@@ -160,11 +125,11 @@ private:
             error = copy_link_at(from, to, name.c_str(), st);
         } else {
             result_.failures.push_back({make_error_code(FileErrc::unsupported_entry),
-                                        path_in_walk(source_, stack_, name)});
+                                        window_.path_in_walk(kSource, name)});
             return;
         }
         if (error) {
-            fail(error.number, path_in_walk(error.at_target ? target_ : source_, stack_, name));
+            fail(error.number, window_.path_in_walk(error.at_target ? kTarget : kSource, name));
         } else {
             // As it was before its data was read: a change during the copy shows.
             result_.copied.add(entry_key(st), entry_state(st));
@@ -187,30 +152,30 @@ private:
         const EntryError error = copy_file_at(from, to, name.c_str(), st);
         if (!error && first == first_copies_.end()) {
             first_copies_.emplace(FileKey{st.st_dev, st.st_ino},
-                                  path_in_walk(target_, stack_, name));
+                                  window_.path_in_walk(kTarget, name));
         }
         return error;
     }
 
-    EntryError copy_folder(const Level& level, const std::string& name, const struct stat& st) {
-        UniqueFd source = open_folder_at(level.source.get(), name.c_str());
+    EntryError copy_folder(const std::string& name, const struct stat& st) {
+        const Window::Level& level = window_.current();
+        UniqueFd source = open_folder_at(level.fd(kSource), name.c_str());
         if (!source) {
             return source_error(errno);
         }
-        if (mount_identity(source.get()) != mount_) {
-            result_.failures.push_back(
-                {make_error_code(FileErrc::mount_point), path_in_walk(source_, stack_, name)});
+        if (!window_.on_top_mount(source.get(), name)) {
             return {};
         }
         file_step();
-        if (::mkdirat(level.target.get(), name.c_str(), S_IRWXU) != 0) {
+        if (::mkdirat(level.fd(kTarget), name.c_str(), S_IRWXU) != 0) {
             return target_error(errno);
         }
-        UniqueFd target = open_folder_at(level.target.get(), name.c_str());
+        UniqueFd target = open_folder_at(level.fd(kTarget), name.c_str());
         if (!target) {
             return target_error(errno);
         }
-        push(std::move(source), std::move(target), st, name);
+        Window::Folders folders{std::move(source), std::move(target)};
+        enter(folders, name, st);
         return {};
     }
 
@@ -235,7 +200,6 @@ private:
     fs::path source_;
     fs::path target_;
     WorkProgress* progress_;
-    std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
     struct FileKey {
         dev_t device;
         ino_t inode;
@@ -247,15 +211,16 @@ private:
         }
     };
     std::unordered_map<FileKey, fs::path, FileKeyHash> first_copies_; // files with more names
-    std::vector<Level> stack_;
-    std::size_t first_open_ = 0; // levels below this index have let go of their folders
     TreeCopy result_;
+    Window window_; // reports into result_, so comes after it
 };
 
 } // namespace
 
+} // namespace posix
+
 TreeCopy copy_tree(const fs::path& source, const fs::path& target, WorkProgress* progress) {
-    return TreeCopier(source, target, progress).run();
+    return posix::TreeCopier(source, target, progress).run();
 }
 
 } // namespace corvane::fileops

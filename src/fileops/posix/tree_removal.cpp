@@ -4,11 +4,9 @@
 #include "fileops/folder_left.h"
 #include "fileops/path_checks.h"
 #include "fileops/posix/entry_state.h"
-#include "fileops/posix/folder_entries.h"
 #include "fileops/posix/folder_rights.h"
-#include "fileops/posix/mount_identity.h"
+#include "fileops/posix/folder_window.h"
 #include "fileops/posix/unique_fd.h"
-#include "fileops/posix/walk_path.h"
 
 #include <cerrno>
 #include <string>
@@ -19,20 +17,20 @@ namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+namespace posix {
+
 namespace {
 
-// Walks a tree through folder descriptors, never by path, so a folder swapped for a
-// link while the removal runs is met as a link and unlinked, not entered. The walk
-// keeps its own stack, so deep trees cost heap, not call stack, and holds at most
-// kOpenLevels descriptors whatever the depth: a folder let go of is found again
-// through ".." from the folder below it, and checked to be the same folder.
+// Walks a tree through folder descriptors (FolderWindow), never by path, so a folder
+// swapped for a link while the removal runs is met as a link and unlinked, not
+// entered.
 class TreeRemoval {
 public:
     TreeRemoval(fs::path top, ReadOnlyFolders read_only, WorkProgress* progress,
                 const CopyRecord* only = nullptr)
         : top_(without_trailing_separators(top)),
           make_writable_(read_only == ReadOnlyFolders::MakeWritable), only_(only),
-          progress_(progress) {}
+          progress_(progress), window_({top_}, kOpenLevels, failures_) {}
 
     FileFailures run() {
         struct stat st {};
@@ -51,17 +49,16 @@ public:
     }
 
 private:
+    // Descriptors held at most, whatever the depth.
     static constexpr std::size_t kOpenLevels = 48;
 
-    struct Level {
-        UniqueFd fd;             // closed while the level is out of the window
-        FolderIdentity identity; // to recognise the folder when opened again
-        std::string name;        // the folder's name in the level above
-        std::vector<FolderEntry> entries;
-        std::size_t next = 0;        // the first entry not yet removed
-        std::size_t failures_before; // failures reported before the walk entered it
-        int pass;                    // how many times this folder has been read
+    // What the removal keeps of each folder it is in, to tell whether one found not
+    // empty is read again.
+    struct Reading {
+        std::size_t failures_before = 0; // failures reported before the walk entered it
+        int pass = 1;                    // how many times this folder has been read
     };
+    using Window = FolderWindow<1, Reading>;
 
     void remove_top() {
         const fs::path parent_path = top_.has_parent_path() ? top_.parent_path() : fs::path(".");
@@ -72,11 +69,7 @@ private:
         }
         const std::string name = top_.filename().string();
         UniqueFd top = open_child(parent.get(), name, top_);
-        if (!top) {
-            return;
-        }
-        mount_ = mount_identity(top.get());
-        for (int pass = 1; top && enter(std::move(top), name, 0, pass); ++pass) {
+        for (int pass = 1; top && enter(std::move(top), name, {0, pass}); ++pass) {
             walk();
             if (moved_away_) {
                 return;
@@ -92,37 +85,30 @@ private:
         }
     }
 
-    fs::path path_of(const std::string& name = {}) const {
-        return path_in_walk(top_, stack_, name);
-    }
+    fs::path path_of(const std::string& name = {}) const { return window_.path_in_walk(0, name); }
 
     // Opens the folder `name` of `parent` without following a link, giving it rights
     // to be listed first when allowed and needed.
-    UniqueFd open_child(int parent, const std::string& name, const fs::path& path) {
+    UniqueFd open_listable(int parent, const std::string& name) {
         UniqueFd fd = open_folder_at(parent, name.c_str());
         if (!fd && errno == EACCES && grant_access_at(parent, name)) {
             fd = open_folder_at(parent, name.c_str());
         }
+        return fd;
+    }
+
+    // open_listable, naming `path` when the folder cannot be opened.
+    UniqueFd open_child(int parent, const std::string& name, const fs::path& path) {
+        UniqueFd fd = open_listable(parent, name);
         if (!fd) {
             note(errno, path);
         }
         return fd;
     }
 
-    bool enter(UniqueFd fd, const std::string& name, std::size_t failures_before, int pass) {
-        Level level{std::move(fd), {}, name, {}, 0, failures_before, pass};
-        const int error = identify(level.fd.get(), level.identity) != 0
-                              ? errno
-                              : read_folder_entries(level.fd.get(), level.entries);
-        if (error != 0) {
-            note(error, path_of(name));
-            return false;
-        }
-        stack_.push_back(std::move(level));
-        if (stack_.size() - first_open_ > kOpenLevels) {
-            stack_[first_open_++].fd.reset();
-        }
-        return still_in_place();
+    bool enter(UniqueFd fd, const std::string& name, Reading reading) {
+        Window::Folders folders{std::move(fd)};
+        return window_.enter(folders, name, reading) && still_in_place();
     }
 
     // Whether the levels the walk is in are still where it found them: the top at its
@@ -131,15 +117,15 @@ private:
     // at work) is another's now: the walk stops and removes nothing more.
     bool still_in_place() {
         struct stat st {};
-        bool in_place = ::lstat(top_.c_str(), &st) == 0 && same(st, stack_.front().identity);
-        for (std::size_t i = first_open_ + 1; in_place && i < stack_.size(); ++i) {
-            in_place = ::fstatat(stack_[i - 1].fd.get(), stack_[i].name.c_str(), &st,
+        bool in_place = ::lstat(top_.c_str(), &st) == 0 && same(st, window_[0].identities[0]);
+        for (std::size_t i = window_.first_open() + 1; in_place && i < window_.depth(); ++i) {
+            in_place = ::fstatat(window_[i - 1].fd(), window_[i].name.c_str(), &st,
                                  AT_SYMLINK_NOFOLLOW) == 0 &&
-                       same(st, stack_[i].identity);
+                       same(st, window_[i].identities[0]);
         }
         if (!in_place) {
             failures_.push_back({make_error_code(FileErrc::moved_away), path_of()});
-            stack_.clear();
+            window_.clear();
             moved_away_ = true;
         }
         return in_place;
@@ -150,11 +136,9 @@ private:
     }
 
     void walk() {
-        while (!stack_.empty()) {
-            Level& level = stack_.back();
-            if (level.next < level.entries.size()) {
-                const FolderEntry& entry = level.entries[level.next++];
-                remove_entry(level.fd.get(), entry.name, entry.type);
+        while (!window_.empty()) {
+            if (const FolderEntry* entry = window_.next_entry()) {
+                remove_entry(window_.current().fd(), entry->name, entry->type);
             } else {
                 leave();
             }
@@ -183,10 +167,7 @@ private:
             }
             // It was a folder after all (swapped in, or reported as EPERM by Linux).
         }
-        UniqueFd child = open_folder_at(fd, name.c_str());
-        if (!child && errno == EACCES && grant_access_at(fd, name)) {
-            child = open_folder_at(fd, name.c_str());
-        }
+        UniqueFd child = open_listable(fd, name);
         if (!child) {
             if (errno == ENOTDIR || errno == ELOOP) {
                 // Swapped for a link or a file: remove that, never what it points to.
@@ -198,11 +179,9 @@ private:
             }
             return;
         }
-        if (mount_identity(child.get()) != mount_) {
-            failures_.push_back({make_error_code(FileErrc::mount_point), path_of(name)});
-            return;
+        if (window_.on_top_mount(child.get(), name)) {
+            enter(std::move(child), name, {failures_.size(), 1});
         }
-        enter(std::move(child), name, failures_.size(), 1);
     }
 
     // Whether the entry is one the copy took and unchanged since; sets `type` from
@@ -216,37 +195,26 @@ private:
         return only_->unchanged(entry_key(st), entry_state(st));
     }
 
-    // Closes the finished folder and removes it from the level above, which is opened
-    // again first if the walk had let go of it.
+    // Closes the finished folder and removes it from the level above.
     void leave() {
-        Level finished = std::move(stack_.back());
-        stack_.pop_back();
-        first_open_ = std::min(first_open_, stack_.size());
-        if (stack_.empty()) {
-            return; // the top folder is removed by remove_top()
+        Window::Level finished = window_.leave();
+        if (window_.empty()) {
+            return; // the top folder is removed by remove_top(), or the tree moved
         }
-        Level& parent = stack_.back();
-        if (!parent.fd) {
-            parent.fd.reset(reopen_parent(finished.fd.get(), parent.identity));
-            if (!parent.fd) {
-                note(errno, path_of());
-                stack_.clear(); // the tree moved: nothing more is safe to remove
-                return;
-            }
-            first_open_ = stack_.size() - 1;
-        }
-        finished.fd.reset();
+        finished.folders[0].reset();
         if (!still_in_place()) {
             return;
         }
-        if (unlink_at(parent.fd.get(), finished.name, AT_REMOVEDIR) == 0) {
+        const int parent = window_.current().fd();
+        if (unlink_at(parent, finished.name, AT_REMOVEDIR) == 0) {
             return;
         }
         const int error = errno;
         const fs::path path = path_of(finished.name);
-        if (read_again(error, finished.failures_before, finished.pass, path)) {
-            if (UniqueFd again = open_child(parent.fd.get(), finished.name, path)) {
-                enter(std::move(again), finished.name, finished.failures_before, finished.pass + 1);
+        const Reading& reading = finished.mark;
+        if (read_again(error, reading.failures_before, reading.pass, path)) {
+            if (UniqueFd again = open_child(parent, finished.name, path)) {
+                enter(std::move(again), finished.name, {reading.failures_before, reading.pass + 1});
             }
         }
     }
@@ -299,21 +267,21 @@ private:
     bool make_writable_;
     const CopyRecord* only_; // when set, only what it holds, unchanged, is removed
     WorkProgress* progress_;
-    std::uint64_t mount_ = 0; // what is mounted elsewhere inside is not the mod's
-    std::vector<Level> stack_;
-    std::size_t first_open_ = 0; // levels below this index have let go of their folder
     bool moved_away_ = false;
     FileFailures failures_;
+    Window window_; // reports into failures_, so comes after it
 };
 
 } // namespace
 
+} // namespace posix
+
 FileFailures remove_tree(const fs::path& path, ReadOnlyFolders read_only, WorkProgress* progress) {
-    return TreeRemoval(path, read_only, progress).run();
+    return posix::TreeRemoval(path, read_only, progress).run();
 }
 
 FileFailures remove_copied(const fs::path& path, const CopyRecord& copied, WorkProgress* progress) {
-    return TreeRemoval(path, ReadOnlyFolders::MakeWritable, progress, &copied).run();
+    return posix::TreeRemoval(path, ReadOnlyFolders::MakeWritable, progress, &copied).run();
 }
 
 } // namespace corvane::fileops

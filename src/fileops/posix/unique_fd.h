@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace corvane::fileops {
+namespace corvane::fileops::posix {
 
 // Owns a POSIX file descriptor.
 class UniqueFd {
@@ -80,4 +80,4 @@ inline bool is_dot_or_dot_dot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-} // namespace corvane::fileops
+} // namespace corvane::fileops::posix

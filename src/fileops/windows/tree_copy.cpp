@@ -4,6 +4,8 @@
 
 #include "fileops/file_steps.h"
 #include "fileops/loader_files.h"
+#include "fileops/make_folder.h"
+#include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
 #include "fileops/windows/copy_failure.h"
 #include "fileops/windows/entry_state.h"
@@ -47,34 +49,6 @@ template <typename Entry> FILE_BASIC_INFO basic_info(const Entry& entry) {
     return info;
 }
 
-// Creates `path` and any missing folders above it, adding those it made to
-// `created`, outermost first; an existing folder is fine.
-std::error_code create_folders(const std::wstring& path, std::vector<fs::path>& created) {
-    if (::CreateDirectoryW(path.c_str(), nullptr)) {
-        created.push_back(windows::user_path(path));
-        return {};
-    }
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_ALREADY_EXISTS) {
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                   ? std::error_code()
-                   : std::error_code(static_cast<int>(error), std::system_category());
-    }
-    const std::size_t slash = path.find_last_of(L'\\');
-    if (error != ERROR_PATH_NOT_FOUND || slash == std::wstring::npos) {
-        return {static_cast<int>(error), std::system_category()};
-    }
-    if (const std::error_code parent = create_folders(path.substr(0, slash), created)) {
-        return parent;
-    }
-    if (!::CreateDirectoryW(path.c_str(), nullptr)) {
-        return last_error();
-    }
-    created.push_back(windows::user_path(path));
-    return {};
-}
-
 // Walks the source with its own stack, so deep trees cost heap rather than call
 // stack; a reparse point (link, junction) is copied as one and never entered.
 class TreeCopier {
@@ -95,15 +69,14 @@ public:
         }
         const std::size_t slash = target_.find_last_of(L'\\');
         if (slash != std::wstring::npos) {
-            if (const std::error_code error =
-                    create_folders(target_.substr(0, slash), result_.parents_created)) {
+            const fs::path parent = windows::user_path(target_.substr(0, slash));
+            if (const std::error_code error = create_folders(parent, result_.parents_created)) {
                 fail(error, target_.substr(0, slash));
                 return std::move(result_);
             }
         }
-        file_step();
-        if (!::CreateDirectoryW(target_.c_str(), nullptr)) {
-            fail(last_error(), target_);
+        if (const std::error_code error = make_folder(target_)) {
+            fail(error, target_);
             return std::move(result_);
         }
         result_.target_created = true;
@@ -164,22 +137,23 @@ private:
             loader_files_.push_back(entry);
             return;
         }
-        file_step();
         const std::wstring from = windows::join(level.source, entry.cFileName);
         const std::wstring to = windows::join(level.target, entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
         std::error_code error;
         std::wstring failed = from;
         if (windows::is_link(entry)) {
+            file_step();
             error = windows::copy_link(from, to);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (::CreateDirectoryW(to.c_str(), nullptr)) {
+            error = make_folder(to); // the step is make_folder's own
+            if (!error) {
                 push(from, to, entry); // `level` is not used after this
             } else {
-                error = last_error();
                 failed = to;
             }
         } else {
+            file_step();
             error = copy_file(from, to);
             failed = windows::target_refused(error) ? to : from;
         }

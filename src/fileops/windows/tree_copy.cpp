@@ -7,10 +7,12 @@
 #include "fileops/make_folder.h"
 #include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
+#include "fileops/windows/child_open.h"
 #include "fileops/windows/copy_failure.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
+#include "fileops/windows/handle_listing.h"
 #include "fileops/windows/link_copy.h"
 #include "fileops/windows/win_path.h"
 
@@ -80,7 +82,12 @@ public:
             return std::move(result_);
         }
         result_.target_created = true;
-        push(source_, target_, top);
+        windows::FileHandle folder = windows::open_folder_to_walk(source_);
+        if (!folder) {
+            fail(last_error(), source_);
+            return std::move(result_);
+        }
+        push(std::move(folder), source_, target_, top);
         walk();
         return std::move(result_);
     }
@@ -90,15 +97,39 @@ private:
     using FileKey = std::pair<DWORD, ULONGLONG>;
 
     struct Level {
-        windows::FolderListing listing;
+        windows::FileHandle folder; // the source folder, held while the walk is in it
+        windows::HandleListing listing;
         std::wstring source;
         std::wstring target;
         FILE_BASIC_INFO info;
     };
 
-    void push(const std::wstring& source, const std::wstring& target,
+    void push(windows::FileHandle folder, const std::wstring& source, const std::wstring& target,
               const WIN32_FIND_DATAW& entry) {
-        stack_.push_back({windows::FolderListing(source), source, target, basic_info(entry)});
+        const HANDLE handle = folder.get();
+        stack_.push_back(
+            {std::move(folder), windows::HandleListing(handle), source, target, basic_info(entry)});
+    }
+
+    // The source folder `entry` of the folder `level` holds, opened relative to its
+    // handle: a folder swapped for a link or junction since it was listed is refused,
+    // never entered.
+    std::error_code open_source_folder(const Level& level, const WIN32_FIND_DATAW& entry,
+                                       windows::FileHandle& folder) {
+        if (const std::error_code error =
+                windows::open_child(level.folder.get(), entry.cFileName, windows::kFolderWalkAccess,
+                                    windows::kHeldFolderSharing, folder)) {
+            return error;
+        }
+        FILE_ATTRIBUTE_TAG_INFO kind{};
+        if (const std::error_code error = windows::kind_of(folder.get(), kind)) {
+            return error;
+        }
+        if (!(kind.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            windows::is_link(kind.FileAttributes, kind.ReparseTag)) {
+            return make_error_code(FileErrc::moved_away);
+        }
+        return {};
     }
 
     void walk() {
@@ -146,11 +177,14 @@ private:
             file_step();
             error = windows::copy_link(from, to);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            error = make_folder(to); // the step is make_folder's own
+            windows::FileHandle folder;
+            error = open_source_folder(level, entry, folder);
             if (!error) {
-                push(from, to, entry); // `level` is not used after this
-            } else {
+                error = make_folder(to); // the step is make_folder's own
                 failed = to;
+            }
+            if (!error) {
+                push(std::move(folder), from, to, entry); // `level` is not used after this
             }
         } else {
             file_step();

@@ -12,6 +12,7 @@
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
 #include "fileops/windows/handle_listing.h"
+#include "fileops/windows/retry.h"
 #include "fileops/windows/win_path.h"
 
 #include <set>
@@ -156,9 +157,19 @@ private:
         stack_.pop_back();
         finished.folder.reset();
         const HANDLE above = stack_.empty() ? INVALID_HANDLE_VALUE : stack_.back().folder.get();
-        const std::error_code error =
-            stack_.empty() ? windows::remove_entry(finished.path, false)
-                           : windows::remove_child(above, finished.name.c_str(), false);
+        const auto remove_folder = [&] {
+            return stack_.empty() ? windows::remove_entry(finished.path, false)
+                                  : windows::remove_child(above, finished.name.c_str(), false);
+        };
+        std::error_code error = remove_folder();
+        if (error.value() == ERROR_DIR_NOT_EMPTY && finished.pass > 1 && finished.removed.empty() &&
+            failures_.size() == finished.failures_before) {
+            // Read again and found holding only names removed before: files that others
+            // still have open, which go when they let go. Waited for as sharing is.
+            error = windows::with_retries(remove_folder, [](const std::error_code& refused) {
+                return refused.value() == ERROR_DIR_NOT_EMPTY;
+            });
+        }
         if (!error) {
             return;
         }

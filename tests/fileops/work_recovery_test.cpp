@@ -326,13 +326,14 @@ TEST(CleanUp, PutsBackTheOnlyWholeCopyInsteadOfRemovingIt) {
 
 // Game folders nest deeply (a library on a long path, a user's long name): what work
 // left behind past 300 characters of path is found, its record read, and cleaned up,
-// whatever the mod's name.
+// whatever the names of the mod and of the game folder.
 TEST(DeepGameFolder, LeftoversPast300CharactersAreFoundAndCleanedUp) {
     Scratch disk;
     fs::path game = disk.root();
     for (int level = 0; level < 10; ++level) {
         game /= kChainFolder;
     }
+    game /= "PAYDAY 2."; // which Windows' own path forms would read as "PAYDAY 2"
     const fs::path mods = game / "mods";
     const fs::path disabled = game / "mods_disabled";
     const fs::path install = mods / ".corvane-install-1a2b";

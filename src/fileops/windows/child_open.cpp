@@ -2,6 +2,7 @@
 
 #include "fileops/windows/child_open.h"
 
+#include "fileops/windows/folder_listing.h"
 #include "fileops/windows/win_path.h"
 
 #include <winternl.h>
@@ -70,6 +71,12 @@ std::error_code kind_of(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& kind) {
         return last_error();
     }
     return {};
+}
+
+bool holds_real_folder(HANDLE handle) {
+    FILE_ATTRIBUTE_TAG_INFO kind{};
+    return !kind_of(handle, kind) && (kind.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !is_link(kind.FileAttributes, kind.ReparseTag);
 }
 
 } // namespace corvane::fileops::windows

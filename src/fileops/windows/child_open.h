@@ -33,4 +33,7 @@ FileHandle open_folder_to_walk(const std::wstring& path);
 // What the system says of the entry `handle` holds: its attributes and reparse tag.
 std::error_code kind_of(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& kind);
 
+// Whether `handle` holds a real folder, not a link or junction to one.
+bool holds_real_folder(HANDLE handle);
+
 } // namespace corvane::fileops::windows

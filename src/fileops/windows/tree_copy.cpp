@@ -83,8 +83,8 @@ public:
         }
         result_.target_created = true;
         windows::FileHandle folder = windows::open_folder_to_walk(source_);
-        if (!folder) {
-            fail(last_error(), source_);
+        if (const std::error_code error = folder ? real_folder(folder.get()) : last_error()) {
+            fail(error, source_);
             return std::move(result_);
         }
         push(std::move(folder), source_, target_, top);
@@ -121,15 +121,14 @@ private:
                                     windows::kHeldFolderSharing, folder)) {
             return error;
         }
-        FILE_ATTRIBUTE_TAG_INFO kind{};
-        if (const std::error_code error = windows::kind_of(folder.get(), kind)) {
-            return error;
-        }
-        if (!(kind.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            windows::is_link(kind.FileAttributes, kind.ReparseTag)) {
-            return make_error_code(FileErrc::moved_away);
-        }
-        return {};
+        return real_folder(folder.get());
+    }
+
+    // Nothing when `folder` holds a real folder; else why it is not entered.
+    static std::error_code real_folder(HANDLE folder) {
+        return windows::holds_real_folder(folder)
+                   ? std::error_code()
+                   : make_error_code(FileErrc::moved_away); // swapped since it was listed
     }
 
     void walk() {

@@ -24,13 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether `handle` holds a real folder, not a link or junction to one.
-bool holds_real_folder(HANDLE handle) {
-    FILE_ATTRIBUTE_TAG_INFO kind{};
-    return !windows::kind_of(handle, kind) && (kind.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !windows::is_link(kind.FileAttributes, kind.ReparseTag);
-}
-
 // Walks the tree with its own stack through handles: each folder is held open while
 // the walk is in it, and each entry opened relative to its folder's handle, never by
 // path, so a folder swapped for a link or junction after it was listed is met as that
@@ -83,7 +76,7 @@ private:
         windows::FileHandle folder = windows::open_folder_to_walk(top_);
         if (!folder) {
             fail(windows::last_error(), top_);
-        } else if (!holds_real_folder(folder.get())) {
+        } else if (!windows::holds_real_folder(folder.get())) {
             fail(make_error_code(FileErrc::link_refused), top_); // swapped since looked at
             folder.reset();
         }
@@ -225,7 +218,7 @@ private:
                 fail(error, path);
                 return;
             }
-            if (holds_real_folder(child.get())) {
+            if (windows::holds_real_folder(child.get())) {
                 enter(std::move(child), entry.cFileName, std::move(path), failures_.size(), 1, {});
                 return; // `level` is not used after this
             }

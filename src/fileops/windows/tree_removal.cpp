@@ -100,14 +100,15 @@ private:
         still_in_place();
     }
 
-    // Whether the levels the walk is in are still where it found them: the top at its
-    // path, and each level under its name in the one above. The walk goes by handles,
-    // so a folder renamed away (an install that renamed its folder into place, another
+    // Whether the folder the walk is in is still where it found it: the top at its
+    // path, any other under its name in the one above. The walk goes by handles, so a
+    // folder renamed away (an install that renamed its folder into place, another
     // window at work) would be emptied wherever it went: then the walk stops and
-    // removes nothing more.
+    // removes nothing more. The folders above are held without delete sharing, which
+    // no one can rename; only a server that does not check sharing could.
     bool still_in_place() {
         bool in_place = true;
-        for (std::size_t i = 0; in_place && i < stack_.size(); ++i) {
+        for (std::size_t i = stack_.size() - 1; in_place && i < stack_.size(); ++i) {
             const Level& level = stack_[i];
             windows::FileHandle now;
             if (i == 0) {

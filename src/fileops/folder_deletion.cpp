@@ -2,7 +2,7 @@
 
 #include "fileops/absolute_path.h"
 #include "fileops/device_id.h"
-#include "fileops/link_move.h"
+#include "fileops/entry_type.h"
 #include "fileops/mount_points.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/path_checks.h"
@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 FileFailures delete_folder(const fs::path& path, WorkProgress* progress) {
     const fs::path top = without_trailing_separators(path);
     std::error_code error;
-    const bool folder = !ends_in_dot_entry(top) && !is_link(top, error) && !error &&
-                        fs::is_directory(fs::symlink_status(top, error)) && !error;
+    const bool folder = !ends_in_dot_entry(top) && entry_type(top) == fs::file_type::directory;
     if (!folder) {
         return remove_tree(top); // which refuses it, and says why, without any change
     }

@@ -5,6 +5,7 @@
 #include "fileops/copy_refusal.h"
 #include "fileops/device_id.h"
 #include "fileops/durability.h"
+#include "fileops/entry_type.h"
 #include "fileops/link_move.h"
 #include "fileops/mount_points.h"
 #include "fileops/no_replace_rename.h"
@@ -74,10 +75,10 @@ private:
         if (const auto error = create_folders(parent, parents_created_)) {
             return give_up({error, parent});
         }
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(target_, error))) {
+        if (entry_type(target_) != fs::file_type::not_found) {
             return give_up({std::make_error_code(std::errc::file_exists), target_});
         }
+        std::error_code error;
         const auto device = device_of(parent, error);
         if (!device) {
             return give_up({error, parent});

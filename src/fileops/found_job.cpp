@@ -2,11 +2,9 @@
 
 #include "fileops/entry_names.h"
 #include "fileops/entry_type.h"
+#include "fileops/file_text.h"
 #include "fileops/held_record.h"
 #include "fileops/work_job.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace corvane::fileops {
 
@@ -17,15 +15,11 @@ namespace {
 const fs::path kTemporaryRecord = fs::path(kRecordName).concat(kTemporarySuffix);
 
 std::optional<JobRecord> read_record(const fs::path& job_folder) {
-    const fs::path path = job_folder / kRecordName;
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
+    std::string text;
+    if (read_file_text(job_folder / kRecordName, text)) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    return file ? JobRecord::from_text(text, job_folder) : std::nullopt;
+    return JobRecord::from_text(text, job_folder);
 }
 
 bool trusted(const JobRecord& record, const fs::path& job_folder, const TrustedPlaces& places) {

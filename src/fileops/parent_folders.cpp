@@ -1,33 +1,40 @@
 #include "fileops/parent_folders.h"
 
-#include "fileops/file_steps.h"
+#include "fileops/folder_id.h"
+#include "fileops/make_folder.h"
+#include "fileops/single_removal.h"
 
 namespace corvane::fileops {
 
 namespace fs = std::filesystem;
 
+// The folder itself first: only when its parent is missing is the parent made, and so
+// on up, so folders that are there (a drive's root, a network share) are not made
+// again.
 std::error_code create_folders(const fs::path& folder, std::vector<fs::path>& created) {
-    fs::path prefix;
-    std::error_code error;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        if (prefix == prefix.root_path() || part == "." || part == "..") {
-            continue;
+    std::error_code error = make_folder(folder);
+    const fs::path parent = folder.parent_path();
+    if (error == std::errc::no_such_file_or_directory && folder.has_relative_path() &&
+        !parent.empty() && parent != folder) {
+        if (const std::error_code error_above = create_folders(parent, created)) {
+            return error_above;
         }
-        file_step();
-        if (fs::create_directory(prefix, error)) {
-            created.push_back(prefix);
-        } else if (error) {
-            return error;
+        error = make_folder(folder);
+    }
+    if (!error) {
+        created.push_back(folder);
+    } else if (error == std::errc::file_exists) {
+        std::error_code not_a_folder;
+        if (folder_id(folder, not_a_folder)) {
+            error.clear(); // a folder, or a link to one (a mod folder on another drive)
         }
     }
-    return {};
+    return error;
 }
 
 void remove_created_folders(const std::vector<fs::path>& created) {
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
-        std::error_code ignored; // a folder someone else filled in the meantime stays
-        fs::remove(*it, ignored);
+        remove_single_entry(*it); // a folder someone else filled in the meantime stays
     }
 }
 

@@ -3,7 +3,7 @@
 #include "fileops/entry_names.h"
 #include "fileops/entry_type.h"
 #include "fileops/file_steps.h"
-#include "fileops/link_move.h"
+#include "fileops/make_folder.h"
 #include "fileops/single_removal.h"
 
 #include <atomic>
@@ -21,22 +21,21 @@ WorkJob::start(const fs::path& work_folder, const std::string& name, const JobRe
     std::error_code error;
     // Twice: another job may remove the work folder, found empty, in between.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        file_step();
-        fs::create_directory(work_folder, error);
-        if (error) {
+        error = make_folder(work_folder);
+        if (error && error != std::errc::file_exists) {
             return FileFailure{error, work_folder};
         }
         // A work folder is never entered through a link, which could lead anywhere.
-        const bool link = is_link(work_folder, error);
-        if (link || (error && error != std::errc::no_such_file_or_directory)) {
-            return FileFailure{link ? make_error_code(FileErrc::link_refused) : error, work_folder};
+        const fs::file_type type = entry_type(work_folder);
+        if (type == fs::file_type::symlink) {
+            return FileFailure{make_error_code(FileErrc::link_refused), work_folder};
         }
-        file_step();
-        if (fs::create_directory(job.folder_, error)) {
-            break;
+        if (type != fs::file_type::directory && type != fs::file_type::not_found) {
+            return FileFailure{std::make_error_code(std::errc::file_exists), work_folder};
         }
+        error = make_folder(job.folder_);
         if (!error) {
-            error = std::make_error_code(std::errc::file_exists);
+            break;
         }
         if (error != std::errc::no_such_file_or_directory) {
             return FileFailure{error, job.folder_};

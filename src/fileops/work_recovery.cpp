@@ -1,6 +1,7 @@
 #include "fileops/work_recovery.h"
 
 #include "fileops/entry_names.h"
+#include "fileops/folder_id.h"
 #include "fileops/found_job.h"
 #include "fileops/no_replace_rename.h"
 #include "fileops/tree_removal.h"
@@ -90,8 +91,8 @@ private:
     // Installs and clean-ups cut short inside the mod folder `folder`.
     void find_installs(const fs::path& folder) {
         std::error_code error;
-        if (!fs::is_directory(folder, error)) {
-            return;
+        if (!folder_id(folder, error)) {
+            return; // no folder there (a mod folder may be a link to another drive)
         }
         NameList names;
         error = list_entry_names(folder, names);

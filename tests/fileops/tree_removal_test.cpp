@@ -4,6 +4,7 @@
 #include "fileops/tree_removal.h"
 #include "fileops/work_folders.h"
 #include "support/disk.h"
+#include "support/open_elsewhere.h"
 #include "support/sample_mod.h"
 #include "support/stopping_progress.h"
 
@@ -323,6 +324,28 @@ TEST(RemoveTree, LeavesAFileLinkedOutsideTheModAsItWas) {
     EXPECT_FALSE(entry_exists(mod));
     EXPECT_EQ(read_file(disk / "outside/keep.txt"), "outside the mod");
     EXPECT_TRUE(is_read_only(disk / "outside/keep.txt"));
+}
+
+// A scanner reads a fresh file of a mod being deleted, sharing its deletion, and lets
+// go a moment later. Where the system keeps the name of a file removed until then, its
+// folder is found not empty and read again, and shows the name once more: the removal
+// waits for it, tells of each file once, and reports nothing.
+TEST(RemoveTree, TellsOfEachFileOnceWhenAFolderIsReadAgain) {
+    Scratch disk;
+    const fs::path mod = disk / "Sample";
+    make_sample_mod(mod);
+    write_file(mod / "lua/scanned.txt", "being read");
+    const std::size_t files = files_in(mod);
+    StoppingProgress progress;
+    const OpenForAMoment scanner(mod / "lua/scanned.txt", Sharing::deletion);
+    ASSERT_TRUE(scanner.opened());
+
+    const FileFailures failures = remove_tree(mod, ReadOnlyFolders::Fail, &progress);
+
+    EXPECT_TRUE(failures.empty()) << failures.front().error.message() << ": "
+                                  << failures.front().path;
+    EXPECT_FALSE(entry_exists(mod));
+    EXPECT_EQ(progress.files, files);
 }
 
 } // namespace

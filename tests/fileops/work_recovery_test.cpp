@@ -9,6 +9,7 @@
 #include "support/sample_mod.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace corvane::fileops::testing {
@@ -321,6 +322,53 @@ TEST(CleanUp, PutsBackTheOnlyWholeCopyInsteadOfRemovingIt) {
     EXPECT_EQ(cleaned.put_back, std::vector<fs::path>{s.source});
     EXPECT_EQ(signature_of(s.source), s.mod);
     EXPECT_FALSE(entry_exists(s.game / kWorkFolderName));
+}
+
+// Game folders nest deeply (a library on a long path, a user's long name): what work
+// left behind past 300 characters of path is found, its record read, and cleaned up,
+// whatever the names of the mod and of the game folder.
+TEST(DeepGameFolder, LeftoversPast300CharactersAreFoundAndCleanedUp) {
+    Scratch disk;
+    fs::path game = disk.root();
+    for (int level = 0; level < 10; ++level) {
+        game /= kChainFolder;
+    }
+    game /= "PAYDAY 2."; // which Windows' own path forms would read as "PAYDAY 2"
+    const fs::path mods = game / "mods";
+    const fs::path disabled = game / "mods_disabled";
+    const fs::path install = mods / ".corvane-install-1a2b";
+    write_file(install / "unpacked/mod.txt", "{}");
+    // A move that put its copy in place and was cut short before taking its original
+    // apart.
+    const fs::path job = game / kWorkFolderName / "move-1";
+    write_file(
+        job / kRecordName,
+        JobRecord{JobRecord::Kind::move, mods / "Sample.", disabled / "Sample."}.to_text(job));
+    make_sample_mod(job / kOriginal);
+    make_sample_mod(disabled / "Sample.");
+    const Signature mod = signature_of(disabled / "Sample.");
+
+    const WorkRecovery recovery = recover_work({mods, disabled});
+
+    EXPECT_TRUE(recovery.failures.empty()) << recovery.failures.front().error.message();
+    std::map<fs::path, Kind> left;
+    for (const WorkLeftover& leftover : recovery.leftovers) {
+        left.emplace(leftover.folder, leftover.kind);
+        if (leftover.kind == Kind::original_set_aside) {
+            EXPECT_EQ(leftover.whole_at, disabled / "Sample.") << "the record was not read";
+        }
+    }
+    EXPECT_EQ(left, (std::map<fs::path, Kind>{{install, Kind::unfinished_install},
+                                              {job, Kind::original_set_aside}}));
+    for (const WorkLeftover& leftover : recovery.leftovers) {
+        const WorkCleanUp cleaned = clean_up_work(leftover.folder, {mods, disabled});
+        EXPECT_TRUE(cleaned.failures.empty()) << cleaned.failures.front().error.message();
+        EXPECT_TRUE(cleaned.kept.empty()) << leftover.folder;
+    }
+    EXPECT_FALSE(entry_exists(install));
+    EXPECT_FALSE(entry_exists(game / kWorkFolderName));
+    EXPECT_FALSE(entry_exists(mods / "Sample."));
+    EXPECT_EQ(signature_of(disabled / "Sample."), mod);
 }
 
 // Another window is running an install and a move: each holds its record. Recovery

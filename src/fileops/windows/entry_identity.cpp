@@ -107,24 +107,38 @@ bool same_path(std::wstring_view held, std::wstring_view expected) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_text);
 }
 
-} // namespace
-
-std::error_code check_holds_entry(HANDLE entry, const std::wstring& path) {
+// Whether the name within its volume of what `entry` holds is `expected`.
+std::error_code holds_entry_named(HANDLE entry, const std::wstring& expected) {
     std::error_code error;
     const std::wstring held = name_in_volume(entry, error);
     if (error) {
         return error;
     }
-    std::wstring folder = folder_name_in_volume(folder_of(path), error);
+    if (!same_path(held, expected)) {
+        return make_error_code(FileErrc::link_not_removable);
+    }
+    return {};
+}
+
+} // namespace
+
+std::error_code check_holds_entry(HANDLE entry, const std::wstring& path) {
+    std::error_code error;
+    const std::wstring folder = folder_name_in_volume(folder_of(path), error);
     if (error) {
         return error;
     }
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
-    const bool same = same_path(held, join(folder, name.c_str()));
-    if (!same) {
-        return make_error_code(FileErrc::link_not_removable);
+    return holds_entry_named(entry, join(folder, name.c_str()));
+}
+
+std::error_code check_holds_entry(HANDLE entry, HANDLE folder, const wchar_t* name) {
+    std::error_code error;
+    const std::wstring folder_name = name_in_volume(folder, error);
+    if (error) {
+        return error;
     }
-    return {};
+    return holds_entry_named(entry, join(folder_name, name));
 }
 
 std::optional<FolderId> identity_of(HANDLE handle) {

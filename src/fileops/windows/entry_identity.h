@@ -21,6 +21,8 @@ namespace corvane::fileops::windows {
 // Under Wine, which gives names back without trailing dots and spaces, names are
 // compared without them.
 std::error_code check_holds_entry(HANDLE entry, const std::wstring& path);
+// The same for an entry opened as `name` relative to the handle `folder`.
+std::error_code check_holds_entry(HANDLE entry, HANDLE folder, const wchar_t* name);
 
 // The volume (its 64-bit serial number, which cloned disks do not share as they
 // share the 32-bit one) and the file id of what `handle` holds.

@@ -4,6 +4,7 @@
 
 #include "fileops/file_failure.h"
 #include "fileops/file_steps.h"
+#include "fileops/windows/child_open.h"
 #include "fileops/windows/entry_identity.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
@@ -30,10 +31,12 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
     return ::SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info) != 0;
 }
 
-// The entry at `path` opened again, able to change its attributes, once it is known
-// to be the same file as `entry`.
-FileHandle reopen_writable(const std::wstring& path, HANDLE entry, std::error_code& error) {
-    FileHandle writable = open_entry(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
+// The entry `entry` holds opened again through that handle, by no name, able to change
+// its attributes, once it is known to be the same file.
+FileHandle reopen_writable(HANDLE entry, std::error_code& error) {
+    FileHandle writable(::ReOpenFile(entry, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                     kShareAll,
+                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT));
     if (!writable) {
         error = last_error();
         return writable;
@@ -61,9 +64,9 @@ std::error_code mark_for_deletion(HANDLE entry, bool delete_it) {
 // attribute: cleared, as Explorer does after asking, and put back if the removal
 // fails. A file with other names (hard links outside the mod) gets it back once its
 // name here is marked for deletion, or stays as it was.
-std::error_code remove_read_only(const std::wstring& path, HANDLE entry, DWORD attributes) {
+std::error_code remove_read_only(HANDLE entry, DWORD attributes) {
     std::error_code error;
-    const FileHandle writable = reopen_writable(path, entry, error);
+    const FileHandle writable = reopen_writable(entry, error);
     if (error) {
         return error;
     }
@@ -85,30 +88,20 @@ std::error_code remove_read_only(const std::wstring& path, HANDLE entry, DWORD a
     return error;
 }
 
-} // namespace
-
-std::error_code remove_entry(const std::wstring& path, bool expect_link) {
-    file_step();
-    // DELETE alone: permissions that refuse changing attributes still allow removal.
-    FileHandle entry;
-    if (const std::error_code error = with_retries(
-            [&] {
-                entry = open_entry(path, DELETE | FILE_READ_ATTRIBUTES);
-                return entry ? std::error_code() : last_error();
-            },
-            AccessDenied::passes_when_delete_pending)) {
-        return error;
-    }
+// Removes the entry `entry` holds, opened with DELETE | FILE_READ_ATTRIBUTES without
+// following links, once `holds_entry` has said it holds the entry it was opened as.
+template <typename Check>
+std::error_code remove_held(HANDLE entry, bool expect_link, const Check& holds_entry) {
     FILE_ATTRIBUTE_TAG_INFO kind{};
-    if (!::GetFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &kind, sizeof kind)) {
-        return last_error();
+    if (const std::error_code error = kind_of(entry, kind)) {
+        return error;
     }
     if (expect_link && !is_link(kind.FileAttributes, kind.ReparseTag)) {
         return make_error_code(FileErrc::link_not_removable);
     }
     // Every entry, not only those listed as links: Wine lists a link to a file as the
     // file, and the handle then holds the file it points to.
-    if (const std::error_code error = check_holds_entry(entry.get(), path)) {
+    if (const std::error_code error = holds_entry()) {
         return error;
     }
     // Where the system can, the name goes at once, even while others hold the file
@@ -116,8 +109,7 @@ std::error_code remove_entry(const std::wstring& path, bool expect_link) {
     // file, which may have other names outside the mod.
     DispositionInfoEx at_once{kDispositionDelete | kDispositionPosixSemantics |
                               kDispositionIgnoreReadOnly};
-    if (::SetFileInformationByHandle(entry.get(), kFileDispositionInfoEx, &at_once,
-                                     sizeof at_once)) {
+    if (::SetFileInformationByHandle(entry, kFileDispositionInfoEx, &at_once, sizeof at_once)) {
         return {};
     }
     const DWORD refused = ::GetLastError();
@@ -126,9 +118,43 @@ std::error_code remove_entry(const std::wstring& path, bool expect_link) {
         return {static_cast<int>(refused), std::system_category()};
     }
     if (kind.FileAttributes & FILE_ATTRIBUTE_READONLY) {
-        return remove_read_only(path, entry.get(), kind.FileAttributes);
+        return remove_read_only(entry, kind.FileAttributes);
     }
-    return mark_for_deletion(entry.get(), true);
+    return mark_for_deletion(entry, true);
+}
+
+// Opens an entry to remove it with DELETE alone (permissions that refuse changing
+// attributes still allow removal), waiting out sharing refusals that pass.
+template <typename Open> std::error_code open_to_remove(const Open& open) {
+    return with_retries(open, AccessDenied::passes_when_delete_pending);
+}
+
+} // namespace
+
+std::error_code remove_entry(const std::wstring& path, bool expect_link) {
+    file_step();
+    FileHandle entry;
+    if (const std::error_code error = open_to_remove([&] {
+            entry = open_entry(path, DELETE | FILE_READ_ATTRIBUTES);
+            return entry ? std::error_code() : last_error();
+        })) {
+        return error;
+    }
+    return remove_held(entry.get(), expect_link,
+                       [&] { return check_holds_entry(entry.get(), path); });
+}
+
+std::error_code remove_child(HANDLE folder, const wchar_t* name, bool expect_link) {
+    file_step();
+    FileHandle entry;
+    if (const std::error_code error = open_to_remove([&] {
+            return open_child(folder, name, DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE, kShareAll,
+                              entry);
+        })) {
+        return error;
+    }
+    return remove_held(entry.get(), expect_link,
+                       [&] { return check_holds_entry(entry.get(), folder, name); });
 }
 
 } // namespace corvane::fileops::windows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <system_error>
 
@@ -15,5 +17,9 @@ namespace corvane::fileops::windows {
 // left alone: the system followed the link, and removing that would remove its
 // target.
 std::error_code remove_entry(const std::wstring& path, bool expect_link);
+
+// Removes the entry `name` of the folder `folder` holds as remove_entry does, opened
+// relative to that handle (see open_child), so no path is resolved on the way.
+std::error_code remove_child(HANDLE folder, const wchar_t* name, bool expect_link);
 
 } // namespace corvane::fileops::windows

@@ -37,6 +37,13 @@ bool passes_by_itself(const std::error_code& error, AccessDenied access_denied) 
 
 std::error_code with_retries(const std::function<std::error_code()>& attempt,
                              AccessDenied access_denied) {
+    return with_retries(attempt, [access_denied](const std::error_code& error) {
+        return passes_by_itself(error, access_denied);
+    });
+}
+
+std::error_code with_retries(const std::function<std::error_code()>& attempt,
+                             const std::function<bool(const std::error_code&)>& passes) {
     // Waits of 5 ms doubling to at most half a second, about two seconds in all: long
     // enough for a scanner to finish with a mod's files, short enough that a lasting
     // refusal (permissions, the game running) is reported without a noticeable pause.
@@ -45,7 +52,7 @@ std::error_code with_retries(const std::function<std::error_code()>& attempt,
     DWORD wait = 5;
     DWORD waited = 0;
     std::error_code error = attempt();
-    while (error && passes_by_itself(error, access_denied) && waited < kAllWaits) {
+    while (error && passes(error) && waited < kAllWaits) {
         ::Sleep(wait);
         waited += wait;
         wait = wait * 2 < kLongestWait ? wait * 2 : kLongestWait;

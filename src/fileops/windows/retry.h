@@ -19,4 +19,8 @@ enum class AccessDenied { passes, passes_when_delete_pending };
 std::error_code with_retries(const std::function<std::error_code()>& attempt,
                              AccessDenied access_denied);
 
+// The same waits, for as long as `attempt` fails in a way `passes` says will pass.
+std::error_code with_retries(const std::function<std::error_code()>& attempt,
+                             const std::function<bool(const std::error_code&)>& passes);
+
 } // namespace corvane::fileops::windows

@@ -4,11 +4,15 @@
 
 #include "fileops/file_steps.h"
 #include "fileops/loader_files.h"
+#include "fileops/make_folder.h"
+#include "fileops/parent_folders.h"
 #include "fileops/path_checks.h"
+#include "fileops/windows/child_open.h"
 #include "fileops/windows/copy_failure.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
+#include "fileops/windows/handle_listing.h"
 #include "fileops/windows/link_copy.h"
 #include "fileops/windows/win_path.h"
 
@@ -47,34 +51,6 @@ template <typename Entry> FILE_BASIC_INFO basic_info(const Entry& entry) {
     return info;
 }
 
-// Creates `path` and any missing folders above it, adding those it made to
-// `created`, outermost first; an existing folder is fine.
-std::error_code create_folders(const std::wstring& path, std::vector<fs::path>& created) {
-    if (::CreateDirectoryW(path.c_str(), nullptr)) {
-        created.push_back(windows::user_path(path));
-        return {};
-    }
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_ALREADY_EXISTS) {
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                   ? std::error_code()
-                   : std::error_code(static_cast<int>(error), std::system_category());
-    }
-    const std::size_t slash = path.find_last_of(L'\\');
-    if (error != ERROR_PATH_NOT_FOUND || slash == std::wstring::npos) {
-        return {static_cast<int>(error), std::system_category()};
-    }
-    if (const std::error_code parent = create_folders(path.substr(0, slash), created)) {
-        return parent;
-    }
-    if (!::CreateDirectoryW(path.c_str(), nullptr)) {
-        return last_error();
-    }
-    created.push_back(windows::user_path(path));
-    return {};
-}
-
 // Walks the source with its own stack, so deep trees cost heap rather than call
 // stack; a reparse point (link, junction) is copied as one and never entered.
 class TreeCopier {
@@ -95,19 +71,23 @@ public:
         }
         const std::size_t slash = target_.find_last_of(L'\\');
         if (slash != std::wstring::npos) {
-            if (const std::error_code error =
-                    create_folders(target_.substr(0, slash), result_.parents_created)) {
+            const fs::path parent = windows::user_path(target_.substr(0, slash));
+            if (const std::error_code error = create_folders(parent, result_.parents_created)) {
                 fail(error, target_.substr(0, slash));
                 return std::move(result_);
             }
         }
-        file_step();
-        if (!::CreateDirectoryW(target_.c_str(), nullptr)) {
-            fail(last_error(), target_);
+        if (const std::error_code error = make_folder(target_)) {
+            fail(error, target_);
             return std::move(result_);
         }
         result_.target_created = true;
-        push(source_, target_, top);
+        windows::FileHandle folder = windows::open_folder_to_walk(source_);
+        if (const std::error_code error = folder ? real_folder(folder.get()) : last_error()) {
+            fail(error, source_);
+            return std::move(result_);
+        }
+        push(std::move(folder), source_, target_, top);
         walk();
         return std::move(result_);
     }
@@ -117,15 +97,38 @@ private:
     using FileKey = std::pair<DWORD, ULONGLONG>;
 
     struct Level {
-        windows::FolderListing listing;
+        windows::FileHandle folder; // the source folder, held while the walk is in it
+        windows::HandleListing listing;
         std::wstring source;
         std::wstring target;
         FILE_BASIC_INFO info;
     };
 
-    void push(const std::wstring& source, const std::wstring& target,
+    void push(windows::FileHandle folder, const std::wstring& source, const std::wstring& target,
               const WIN32_FIND_DATAW& entry) {
-        stack_.push_back({windows::FolderListing(source), source, target, basic_info(entry)});
+        const HANDLE handle = folder.get();
+        stack_.push_back(
+            {std::move(folder), windows::HandleListing(handle), source, target, basic_info(entry)});
+    }
+
+    // The source folder `entry` of the folder `level` holds, opened relative to its
+    // handle: a folder swapped for a link or junction since it was listed is refused,
+    // never entered.
+    std::error_code open_source_folder(const Level& level, const WIN32_FIND_DATAW& entry,
+                                       windows::FileHandle& folder) {
+        if (const std::error_code error =
+                windows::open_child(level.folder.get(), entry.cFileName, windows::kFolderWalkAccess,
+                                    windows::kHeldFolderSharing, folder)) {
+            return error;
+        }
+        return real_folder(folder.get());
+    }
+
+    // Nothing when `folder` holds a real folder; else why it is not entered.
+    static std::error_code real_folder(HANDLE folder) {
+        return windows::holds_real_folder(folder)
+                   ? std::error_code()
+                   : make_error_code(FileErrc::moved_away); // swapped since it was listed
     }
 
     void walk() {
@@ -164,22 +167,26 @@ private:
             loader_files_.push_back(entry);
             return;
         }
-        file_step();
         const std::wstring from = windows::join(level.source, entry.cFileName);
         const std::wstring to = windows::join(level.target, entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
         std::error_code error;
         std::wstring failed = from;
         if (windows::is_link(entry)) {
+            file_step();
             error = windows::copy_link(from, to);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (::CreateDirectoryW(to.c_str(), nullptr)) {
-                push(from, to, entry); // `level` is not used after this
-            } else {
-                error = last_error();
+            windows::FileHandle folder;
+            error = open_source_folder(level, entry, folder);
+            if (!error) {
+                error = make_folder(to); // the step is make_folder's own
                 failed = to;
             }
+            if (!error) {
+                push(std::move(folder), from, to, entry); // `level` is not used after this
+            }
         } else {
+            file_step();
             error = copy_file(from, to);
             failed = windows::target_refused(error) ? to : from;
         }

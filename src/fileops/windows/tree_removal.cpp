@@ -5,13 +5,17 @@
 #include "fileops/folder_id.h"
 #include "fileops/folder_left.h"
 #include "fileops/path_checks.h"
+#include "fileops/windows/child_open.h"
 #include "fileops/windows/entry_identity.h"
 #include "fileops/windows/entry_removal.h"
 #include "fileops/windows/entry_state.h"
 #include "fileops/windows/file_handle.h"
 #include "fileops/windows/folder_listing.h"
+#include "fileops/windows/handle_listing.h"
+#include "fileops/windows/retry.h"
 #include "fileops/windows/win_path.h"
 
+#include <set>
 #include <vector>
 
 namespace corvane::fileops {
@@ -20,17 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The identity of the folder at the long path `path` itself, never of what a reparse
-// point there leads to; nothing when it cannot be opened.
-std::optional<FolderId> entry_id(const std::wstring& path) {
-    const windows::FileHandle entry = windows::open_entry(path, FILE_READ_ATTRIBUTES);
-    return entry ? windows::identity_of(entry.get()) : std::nullopt;
-}
-
-// Walks the tree with its own stack; a reparse point (link, junction) is removed as
-// an entry and never entered, so nothing outside the tree is touched. Folders are
-// removed once their contents are gone. Read-only folders do not stop a removal on
-// Windows, so there is nothing to grant.
+// Walks the tree with its own stack through handles: each folder is held open while
+// the walk is in it, and each entry opened relative to its folder's handle, never by
+// path, so a folder swapped for a link or junction after it was listed is met as that
+// link and removed as an entry, never entered. Folders are removed once their contents
+// are gone. Read-only folders do not stop a removal on Windows, so there is nothing to
+// grant.
 class TreeRemoval {
 public:
     TreeRemoval(const fs::path& top, WorkProgress* progress, const CopyRecord* only = nullptr)
@@ -50,8 +49,8 @@ public:
             fail(make_error_code(FileErrc::link_refused), top_);
         } else if (!(top.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             fail({ERROR_DIRECTORY, std::system_category()}, top_);
-        } else {
-            push(top_, 0, 1);
+        } else if (windows::FileHandle folder = open_top(); folder) {
+            enter(std::move(folder), {}, top_, 0, 1, {});
             walk();
         }
         return std::move(failures_);
@@ -59,33 +58,72 @@ public:
 
 private:
     struct Level {
-        windows::FolderListing listing;
-        std::wstring path;
+        windows::FileHandle folder; // held while the walk is in it
+        windows::HandleListing listing;
+        std::wstring name;           // in the level above; empty for the top
+        std::wstring path;           // for failures and the copy record
+        std::optional<FolderId> id;  // to tell the folder from one put in its place
         std::size_t failures_before; // failures reported before the walk entered it
         int pass;                    // how many times this folder has been read
-        std::optional<FolderId> id;  // to tell the folder from one put in its place
+        // Names whose removal an earlier reading of this folder told of already: with
+        // the classic delete a name stays listed until every program that has the file
+        // open lets go, and is met again when the folder is read again.
+        std::set<std::wstring> removed_before;
+        std::set<std::wstring> removed; // in this reading, where names may stay listed
     };
 
-    // Enters the folder at `path`, once it is known to be the one met there.
-    void push(const std::wstring& path, std::size_t failures_before, int pass) {
-        std::optional<FolderId> id = entry_id(path);
-        windows::FolderListing listing(path);
-        stack_.push_back({std::move(listing), path, failures_before, pass, id});
+    windows::FileHandle open_top() {
+        windows::FileHandle folder = windows::open_folder_to_walk(top_);
+        if (!folder) {
+            fail(windows::last_error(), top_);
+        } else if (!windows::holds_real_folder(folder.get())) {
+            fail(make_error_code(FileErrc::link_refused), top_); // swapped since looked at
+            folder.reset();
+        }
+        return folder;
+    }
+
+    // Enters the folder `folder` holds, once it is known to be the one met there.
+    void enter(windows::FileHandle folder, std::wstring name, std::wstring path,
+               std::size_t failures_before, int pass, std::set<std::wstring> removed_before) {
+        const HANDLE handle = folder.get();
+        std::optional<FolderId> id = windows::identity_of(handle);
+        stack_.push_back({std::move(folder),
+                          windows::HandleListing(handle),
+                          std::move(name),
+                          std::move(path),
+                          id,
+                          failures_before,
+                          pass,
+                          std::move(removed_before),
+                          {}});
         still_in_place();
     }
 
-    // Whether the folder the walk is in is still at its path: the walk goes by paths,
-    // so a folder above that was renamed away (an install that renamed its folder into
-    // place, another window at work) would let another folder of that name be emptied
-    // instead. Then the walk stops and removes nothing more.
+    // Whether the folder the walk is in is still where it found it: the top at its
+    // path, any other under its name in the one above. The walk goes by handles, so a
+    // folder renamed away (an install that renamed its folder into place, another
+    // window at work) would be emptied wherever it went: then the walk stops and
+    // removes nothing more. The folders above are held without delete sharing, which
+    // no one can rename; only a server that does not check sharing could.
     bool still_in_place() {
-        const Level& level = stack_.back();
-        if (!level.id || entry_id(level.path) == level.id) {
-            return true;
+        bool in_place = true;
+        for (std::size_t i = stack_.size() - 1; in_place && i < stack_.size(); ++i) {
+            const Level& level = stack_[i];
+            windows::FileHandle now;
+            if (i == 0) {
+                now = windows::open_entry(top_, FILE_READ_ATTRIBUTES);
+            } else {
+                windows::open_child(stack_[i - 1].folder.get(), level.name,
+                                    FILE_READ_ATTRIBUTES | SYNCHRONIZE, windows::kShareAll, now);
+            }
+            in_place = !level.id || (now && windows::identity_of(now.get()) == level.id);
         }
-        fail(make_error_code(FileErrc::moved_away), level.path);
-        stack_.clear();
-        return false;
+        if (!in_place) {
+            fail(make_error_code(FileErrc::moved_away), stack_.back().path);
+            stack_.clear();
+        }
+        return in_place;
     }
 
     void walk() {
@@ -102,45 +140,110 @@ private:
             if (!still_in_place()) {
                 return;
             }
-            std::wstring finished = std::move(level.path);
-            const std::size_t failures_before = level.failures_before;
-            const int pass = level.pass;
-            stack_.pop_back(); // closes the listing before the folder goes
-            const std::error_code error = windows::remove_entry(finished, false);
-            if (!error) {
-                continue;
-            }
-            switch (folder_left(error.value() == ERROR_DIR_NOT_EMPTY,
-                                failures_.size() > failures_before, pass)) {
-            case FolderLeft::read_again:
-                push(finished, failures_before, pass + 1);
-                break;
-            case FolderLeft::report:
-                fail(error, finished);
-                break;
-            case FolderLeft::say_nothing:
-                break;
-            }
+            leave();
         }
     }
 
-    void remove(const Level& level, const WIN32_FIND_DATAW& entry) {
+    // Lets go of the finished folder and removes it through the level above (the top
+    // by its path), reading it again when it is found not empty for no failure inside.
+    void leave() {
+        Level finished = std::move(stack_.back());
+        stack_.pop_back();
+        finished.folder.reset();
+        const HANDLE above = stack_.empty() ? INVALID_HANDLE_VALUE : stack_.back().folder.get();
+        const auto remove_folder = [&] {
+            return stack_.empty() ? windows::remove_entry(finished.path, false)
+                                  : windows::remove_child(above, finished.name.c_str(), false);
+        };
+        std::error_code error = remove_folder();
+        if (error.value() == ERROR_DIR_NOT_EMPTY && finished.pass > 1 && finished.removed.empty() &&
+            failures_.size() == finished.failures_before) {
+            // Read again and found holding only names removed before: files that others
+            // still have open, which go when they let go. Waited for as sharing is.
+            error = windows::with_retries(remove_folder, [](const std::error_code& refused) {
+                return refused.value() == ERROR_DIR_NOT_EMPTY;
+            });
+        }
+        if (!error) {
+            return;
+        }
+        switch (folder_left(error.value() == ERROR_DIR_NOT_EMPTY,
+                            failures_.size() > finished.failures_before, finished.pass)) {
+        case FolderLeft::read_again:
+            read_again(std::move(finished), above);
+            break;
+        case FolderLeft::report:
+            fail(error, finished.path);
+            break;
+        case FolderLeft::say_nothing:
+            break;
+        }
+    }
+
+    void read_again(Level finished, HANDLE above) {
+        windows::FileHandle folder;
+        std::error_code error;
+        if (above == INVALID_HANDLE_VALUE) {
+            folder = windows::open_folder_to_walk(top_);
+            error = folder ? std::error_code() : windows::last_error();
+        } else {
+            error = windows::open_child(above, finished.name, windows::kFolderWalkAccess,
+                                        windows::kHeldFolderSharing, folder);
+        }
+        if (error) {
+            fail(error, finished.path);
+            return;
+        }
+        if (windows::identity_of(folder.get()) != finished.id) {
+            fail(make_error_code(FileErrc::moved_away), finished.path);
+            return;
+        }
+        finished.removed_before.merge(finished.removed);
+        enter(std::move(folder), std::move(finished.name), std::move(finished.path),
+              finished.failures_before, finished.pass + 1, std::move(finished.removed_before));
+    }
+
+    void remove(Level& level, const WIN32_FIND_DATAW& entry) {
         std::wstring path = windows::join(level.path, entry.cFileName);
         if (only_ &&
             !only_->unchanged(windows::entry_key(path, top_), windows::entry_state(entry))) {
             fail(make_error_code(FileErrc::changed_since_copy), path);
             return;
         }
+        bool link = windows::is_link(entry);
         if (windows::is_real_folder(entry)) {
-            push(path, failures_.size(), 1);
+            windows::FileHandle child;
+            if (const std::error_code error = windows::open_child(
+                    level.folder.get(), entry.cFileName, windows::kFolderWalkAccess,
+                    windows::kHeldFolderSharing, child)) {
+                fail(error, path);
+                return;
+            }
+            if (windows::holds_real_folder(child.get())) {
+                enter(std::move(child), entry.cFileName, std::move(path), failures_.size(), 1, {});
+                return; // `level` is not used after this
+            }
+            link = true; // swapped for a link or junction since listed: removed as one
+        }
+        const bool met_before = level.removed_before.count(entry.cFileName) != 0 ||
+                                level.removed.count(entry.cFileName) != 0;
+        const std::error_code error =
+            windows::remove_child(level.folder.get(), entry.cFileName, link);
+        if (met_before && (!error || gone_or_going(error))) {
+            return; // removed by an earlier reading, and told of then
+        }
+        if (error) {
+            fail(error, path);
             return;
         }
-        const bool link = windows::is_link(entry);
-        if (const std::error_code error = windows::remove_entry(path, link)) {
-            fail(error, path);
-        } else {
-            advance(progress_, 1, 0);
-        }
+        level.removed.insert(entry.cFileName);
+        advance(progress_, 1, 0);
+    }
+
+    // Whether a removal failed because the entry is gone, or about to go.
+    static bool gone_or_going(const std::error_code& error) {
+        return error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND ||
+               error.value() == ERROR_DELETE_PENDING;
     }
 
     void fail(const std::error_code& error, const std::wstring& path) {

@@ -6,7 +6,7 @@
 
 namespace corvane::fileops::testing {
 
-OpenForAMoment::OpenForAMoment(const std::filesystem::path& path) {
+OpenForAMoment::OpenForAMoment(const std::filesystem::path& path, Sharing) {
     int opened[2];
     if (::pipe(opened) != 0) {
         return;

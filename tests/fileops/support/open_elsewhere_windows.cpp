@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const wchar_t* kVariable = L"CORVANE_OPEN_FOR_A_MOMENT";
+constexpr const wchar_t* kSharingVariable = L"CORVANE_OPEN_FOR_A_MOMENT_SHARING_DELETION";
 // How long the other process keeps the entry: many of a rename's first retries.
 constexpr DWORD kMoment = 300;
 
@@ -23,14 +24,15 @@ std::wstring opened_event(DWORD process) { return L"corvane-opened-" + std::to_w
 // Started again as the holder, the test program opens the entry, says so, keeps it
 // for a moment and ends before its tests would run.
 bool open_if_told() {
-    const auto order = order_in(kVariable);
-    if (!order) {
+    const auto no_deletion = order_in(kVariable);
+    const auto deletion = order_in(kSharingVariable);
+    if (!no_deletion && !deletion) {
         return false;
     }
-    const std::wstring path = windows::long_path(*order);
-    const HANDLE entry =
-        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const std::wstring path = windows::long_path(deletion ? *deletion : *no_deletion);
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (deletion ? FILE_SHARE_DELETE : 0);
+    const HANDLE entry = ::CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (entry == INVALID_HANDLE_VALUE) {
         ::ExitProcess(2);
     }
@@ -46,9 +48,10 @@ const bool is_holder = open_if_told();
 
 } // namespace
 
-OpenForAMoment::OpenForAMoment(const fs::path& path) {
+OpenForAMoment::OpenForAMoment(const fs::path& path, Sharing sharing) {
     PROCESS_INFORMATION process{};
-    const bool started = start_self(kVariable, path.wstring(), CREATE_SUSPENDED, process);
+    const bool started = start_self(sharing == Sharing::deletion ? kSharingVariable : kVariable,
+                                    path.wstring(), CREATE_SUSPENDED, process);
     if (!started || is_holder) {
         return;
     }

@@ -163,7 +163,7 @@ TEST_F(ModInstall, ADisabledModIsReplacedAndStaysDisabled) {
     EXPECT_FALSE(fs::exists(game() / "mods_disabled/Off/old.lua"));
     EXPECT_FALSE(fs::exists(game() / "mods/Off"));
     EXPECT_EQ(h.status(), "Installed 1 mod(s): Off in mods_disabled (replaced).");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(),
+    EXPECT_EQ(h.status_details(),
               "Off: installed in " + display_path(game() / "mods_disabled/Off") +
                   ", replacing the installed one.");
 }
@@ -175,7 +175,7 @@ TEST_F(ModInstall, TheStatusSaysAModNeedsBeardLibAtOnce) {
     h.dialogs.archive_answers = {{map}};
     h.click("install_button");
     EXPECT_EQ(h.status(), "Installed 1 mod(s): Heist in Maps (needs BeardLib).");
-    EXPECT_EQ(h.find<QLabel>("status_label")->toolTip(),
+    EXPECT_EQ(h.status_details(),
               "Heist: installed in " + display_path(game() / "Maps/Heist") + "; needs BeardLib.");
 
     disk.write_file("game/mods/BeardLib/mod.txt", R"({"name": "BeardLib"})");

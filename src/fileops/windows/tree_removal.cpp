@@ -70,6 +70,7 @@ private:
         // open lets go, and is met again when the folder is read again.
         std::set<std::wstring> removed_before;
         std::set<std::wstring> removed; // in this reading, where names may stay listed
+        bool met_again = false;         // this reading listed a name removed before
     };
 
     windows::FileHandle open_top() {
@@ -96,7 +97,8 @@ private:
                           failures_before,
                           pass,
                           std::move(removed_before),
-                          {}});
+                          {},
+                          false});
         still_in_place();
     }
 
@@ -156,8 +158,8 @@ private:
                                   : windows::remove_child(above, finished.name.c_str(), false);
         };
         std::error_code error = remove_folder();
-        if (error.value() == ERROR_DIR_NOT_EMPTY && finished.pass > 1 && finished.removed.empty() &&
-            failures_.size() == finished.failures_before) {
+        if (error.value() == ERROR_DIR_NOT_EMPTY && finished.pass > 1 && finished.met_again &&
+            finished.removed.empty() && failures_.size() == finished.failures_before) {
             // Read again and found holding only names removed before: files that others
             // still have open, which go when they let go. Waited for as sharing is.
             error = windows::with_retries(remove_folder, [](const std::error_code& refused) {
@@ -230,6 +232,7 @@ private:
         const std::error_code error =
             windows::remove_child(level.folder.get(), entry.cFileName, link);
         if (met_before && (!error || gone_or_going(error))) {
+            level.met_again = true;
             return; // removed by an earlier reading, and told of then
         }
         if (error) {

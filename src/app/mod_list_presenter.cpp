@@ -7,6 +7,7 @@
 #include "app/problem_scan.h"
 #include "app/row_marks.h"
 #include "app/selection_keeper.h"
+#include "modchecks/mod_set.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QTreeView>
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace corvane {
 
@@ -131,12 +134,22 @@ bool ModListPresenter::all_selected_disabled() const {
 
 std::vector<SelectedMod> ModListPresenter::dependents_of(const SelectedMod& mod) const {
     const ModListing& listing = library_.listing();
-    if (!checks_ || checks_->set.mods.size() != listing.size() || mod.item_id >= listing.size() ||
-        checks_->set.mods[mod.item_id].path != mod.path) {
+    if (mod.item_id >= listing.size()) {
+        return {};
+    }
+    // Asked before the scan has read the mods: the question must not be skipped, so
+    // the definitions are read here, once, for this answer.
+    std::optional<ModSet> read_now;
+    if (!checks_ || checks_->set.mods.size() != listing.size()) {
+        const std::atomic<bool> never{false};
+        read_now = read_listed_mods(game_, listing, never);
+    }
+    const ModSet& set = read_now ? *read_now : checks_->set;
+    if (set.mods.size() != listing.size() || set.mods[mod.item_id].path != mod.path) {
         return {};
     }
     std::vector<SelectedMod> dependents;
-    for (const std::size_t id : enabled_dependents(checks_->set, mod.item_id)) {
+    for (const std::size_t id : enabled_dependents(set, mod.item_id)) {
         dependents.push_back(listing.selected(id));
     }
     return dependents;

@@ -302,5 +302,23 @@ TEST_F(ModChecksWindow, TheListPaintsBeforeAnythingIsReadAndTheChecksRunOffTheGu
     EXPECT_EQ(h.platform.asked_on_gui_thread.load(), 0) << "never on the GUI thread";
 }
 
+// Disabling at once after a refresh, before the worker has read any mod, still asks.
+TEST_F(ModChecksWindow, DisablingBeforeTheChecksHaveEndedStillAsks) {
+    mod("Core", R"({"name": "Core Lib"})");
+    mod("Uses Core", R"({"name": "Uses Core", "dependencies": {"Core Lib": "https://x"}})");
+    ASSERT_TRUE(h.show());
+    QSignalSpy checked(h.app.get(), &Corvane::problems_shown);
+    h.list(game());
+    EXPECT_EQ(checked.count(), 0) << "the checks ended before the click; this case shows nothing";
+
+    select_mods(h, {"Core"});
+    h.dialogs.yes_no_answers = {false};
+    h.click("disable_button");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Needed by other mods");
+    EXPECT_TRUE(h.dialogs.shown[0].text.contains("Uses Core"));
+    EXPECT_TRUE(fs::is_directory(game() / "mods/Core"));
+}
+
 } // namespace
 } // namespace corvane::testing

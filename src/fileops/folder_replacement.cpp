@@ -65,9 +65,11 @@ ReplacementEnd FolderReplacement::put_in_place(WorkProgress* progress) {
         return end;
     }
     // Renamed first, so that what is left of it after a kill is never put back.
-    fs::path old = job_->at(kTakenApart);
-    if (rename_no_replace(job_->at(kOriginal), old)) {
-        old = job_->at(kOriginal);
+    const fs::path old = job_->at(kTakenApart);
+    if (const auto error = rename_no_replace(job_->at(kOriginal), old)) {
+        end.failures.push_back({error, job_->at(kOriginal)});
+        job_->finish(); // kept whole, with the old version set aside, for Clean Up
+        return end;
     }
     end.failures = remove_tree(old, ReadOnlyFolders::MakeWritable, progress);
     job_->finish();

@@ -70,8 +70,12 @@ private:
         if (job.record && job.record->kind != JobRecord::Kind::deletion) {
             const JobRecord& record = *job.record;
             const fs::path& place = record.copy_place();
+            // A replacement's old version without the new one beside it is what the new
+            // one, placed, replaced: it is taken apart, never put back.
+            const bool old_version_only =
+                record.kind == JobRecord::Kind::replacement && !entry_at(folder_ / kCompleteCopy);
             if (!put_back_if_only(kCompleteCopy, record, place, record.source) ||
-                !put_back_if_only(kOriginal, record, record.source, place)) {
+                (!old_version_only && !put_back_if_only(kOriginal, record, record.source, place))) {
                 return;
             }
         }

@@ -142,10 +142,13 @@ private:
             !entry_at(job.folder / kOriginal)) {
             return;
         }
+        // A replacement's old version goes back only while the job still holds the new
+        // one: once the new one has left the job it reached its place, and an empty place
+        // now is the player's doing (deleted or disabled since), never to be undone.
         const bool replacement = job.record->kind == JobRecord::Kind::replacement;
-        if (replacement
-                ? entry_at(job.record->source)
-                : !unplaced_copies_.count(job.folder.filename()) && entry_at(job.record->target)) {
+        const bool copy_held = unplaced_copies_.count(job.folder.filename()) != 0;
+        if (replacement ? entry_at(job.record->source) || !copy_held
+                        : !copy_held && entry_at(job.record->target)) {
             return;
         }
         const JobRecord& record = *job.record;

@@ -37,7 +37,7 @@ struct CutShort {
         make_folders(job);
     }
     void record(JobRecord::Kind kind = JobRecord::Kind::move) {
-        const fs::path to = kind == JobRecord::Kind::deletion ? fs::path() : target;
+        const fs::path to = kind == JobRecord::Kind::move ? target : fs::path();
         write_file(job / kRecordName, JobRecord{kind, source, to}.to_text(fs::absolute(job)));
     }
     std::vector<fs::path> mod_folders() const { return {game / "mods", game / "mods_disabled"}; }
@@ -97,6 +97,14 @@ void still_running(CutShort& s) {
     ASSERT_FALSE(
         s.running->write(s.job / kRecordName, JobRecord{{}, s.source, s.target}.to_text(s.job)));
     s.copy_as(kPartialCopy);
+}
+
+// A replacement whose new version reached the mod's place, leaving the old version set
+// aside in its job (a kill before the old one was taken apart), and the player then
+// deleted or disabled the mod: its place is empty, and the old version must not come back.
+void replaced_mod_removed_since(CutShort& s) {
+    s.record(JobRecord::Kind::replacement);
+    s.set_source_aside();
 }
 
 enum class Where { Source, Target, Gone };
@@ -177,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{"original_half_taken_apart_never_goes_back_once_its_mod_is_deleted",
                      original_half_gone_whose_mod_was_deleted_since, Kind::original_taken_apart,
                      false, false, Where::Gone},
+        RecoveryCase{"old_version_of_a_replacement_never_comes_back_once_its_mod_is_gone",
+                     replaced_mod_removed_since, Kind::original_set_aside, false, false,
+                     Where::Gone},
         RecoveryCase{"deletion_cut_short_is_reported", deletion_half_done,
                      Kind::original_of_deletion, false, false, Where::Gone},
         RecoveryCase{"job_holding_nothing_is_removed", only_a_record, std::nullopt},

@@ -21,7 +21,10 @@ bool entry_at(const fs::path& path) {
 std::string folded_path(const EntryPath& path, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < path.size(); ++i) {
-        text += (i > from ? "/" : "") + folded(path[i]);
+        if (i > from) {
+            text += '/';
+        }
+        text += folded(path[i]);
     }
     return text;
 }

@@ -28,13 +28,13 @@ std::vector<std::string> unmet_in(const ModSet& set) {
             line += "too old";
             break;
         }
-        line += " " + unmet.name.toStdString();
+        line.append(" ").append(unmet.name.toStdString());
         if (unmet.other) {
-            line += " [" + mod_path(set, *unmet.other) + "]";
+            line.append(" [").append(mod_path(set, *unmet.other)).append("]");
         }
         if (unmet.kind == UnmetKind::TooOld) {
-            line +=
-                " " + unmet.min_version.toStdString() + " > " + unmet.found_version.toStdString();
+            line.append(" ").append(unmet.min_version.toStdString());
+            line.append(" > ").append(unmet.found_version.toStdString());
         }
         out.push_back(line);
     }

@@ -41,7 +41,7 @@ std::map<std::string, std::string> problems_in(const fs::path& game) {
         const fs::path path = library.listing().path(id);
         std::string text = kind_name(problems[id].kind);
         if (!problems[id].detail.isEmpty()) {
-            text += " " + problems[id].detail.toStdString();
+            text.append(" ").append(problems[id].detail.toStdString());
         }
         if (!problems[id].others.isEmpty()) {
             text += " [" + problems[id].others.join(',').toStdString() + "]";

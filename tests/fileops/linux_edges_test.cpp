@@ -403,7 +403,7 @@ TEST_P(LevelsLetGoOf, StopTheWalkWhenOneIsMovedMeanwhile) {
     const fs::path top = disk / "mods/Deep";
     fs::path deepest = top;
     for (int level = 0; level < 60; ++level) { // deeper than either walk holds open
-        deepest /= "d" + std::to_string(level);
+        deepest /= std::string("d").append(std::to_string(level));
     }
     write_file(deepest / "bottom", "bottom");
     // Once the walk is at the bottom, far below the folders it let go of.

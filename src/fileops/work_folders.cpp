@@ -12,8 +12,15 @@ namespace fs = std::filesystem;
 bool is_work_name(NativeView name) { return has_prefix(name, kWorkPrefix); }
 
 bool has_prefix(NativeView name, const char* prefix) {
-    const fs::path::string_type start = fs::path(prefix).native();
-    return name.substr(0, start.size()) == start;
+    // The prefixes are ASCII, the same characters in either native form; every listed
+    // name is checked, so no string is made for it.
+    std::size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= name.size() || name[i] != static_cast<NativeView::value_type>(prefix[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 fs::path work_folder_for(const fs::path& holder, std::uint64_t device) {

@@ -97,12 +97,12 @@ private:
         NameList names;
         error = list_entry_names(folder, names);
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const fs::path path = folder / names[i];
-            const auto name = path.filename().native();
-            const bool install = has_prefix(name, kInstallFolderPrefix);
-            if (!install && !has_prefix(name, kRemovalPrefix)) {
+            // Mods are most of the listing: they are passed over by name alone.
+            const bool install = has_prefix(names[i], kInstallFolderPrefix);
+            if (!install && !has_prefix(names[i], kRemovalPrefix)) {
                 continue;
             }
+            const fs::path path = folder / names[i];
             if (!real_folder_at(path)) {
                 leave_unknown(path);
             } else if (!install) {

@@ -1,10 +1,13 @@
 #include "modchecks/mod_set.h"
 
+#include "fileops/folder_files.h"
 #include "modlibrary/loader_folders.h"
 #include "modlibrary/mod_locations.h"
 #include "modlibrary/mod_scan.h"
 #include "modlibrary/small_file.h"
 #include "paths/path_text.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -31,13 +34,16 @@ ModKind kind_of(ModType type) {
     return ModKind::Map;
 }
 
-ModEntry read_entry(ModKind kind, bool enabled, const fs::path& path, QString folder) {
+// The mod `name` in the folder of `holder`, whose files are read through it.
+ModEntry read_entry(ModKind kind, bool enabled, const fileops::FolderFiles& holder,
+                    fileops::NativeView name) {
+    const fs::path relative = fileops::NativeString(name);
     ModEntry mod;
     mod.kind = kind;
     mod.enabled = enabled;
-    mod.path = path;
-    mod.folder = std::move(folder);
-    mod.main = read_beardlib_main(path);
+    mod.path = holder.folder() / relative;
+    mod.folder = native_text(name);
+    mod.main = read_beardlib_main(holder, relative);
     if (kind != ModKind::Blt) {
         return mod;
     }
@@ -46,14 +52,14 @@ ModEntry read_entry(ModKind kind, bool enabled, const fs::path& path, QString fo
     if (mod.loader_folder) {
         return mod;
     }
-    mod.definition = read_mod_definition(path);
+    mod.definition = read_mod_definition(holder, relative);
     // A definition the loader cannot read counts as none: it then looks for a
     // supermod.xml and, without one, skips the folder.
     if (mod.definition && mod.definition->error) {
         mod.definition.reset();
         mod.definition_unreadable = true;
     }
-    mod.supermod_only = !mod.definition && is_file(path / "supermod.xml");
+    mod.supermod_only = !mod.definition && is_file(mod.path / "supermod.xml");
     return mod;
 }
 
@@ -67,13 +73,12 @@ ModSet read_mod_set(const fs::path& game, const std::atomic<bool>& cancelled) {
             const fs::path folder =
                 join_relative(game, enabled ? location.enabled_folder : location.disabled_folder);
             const ModScan scan = scan_mod_folder(folder);
+            const fileops::FolderFiles holder(folder);
             for (std::size_t i = 0; i < scan.mods.size(); ++i) {
                 if (cancelled.load(std::memory_order_relaxed)) {
                     return set;
                 }
-                const fs::path path = folder / fileops::NativeString(scan.mods[i]);
-                set.mods.push_back(
-                    read_entry(kind_of(location), enabled, path, native_text(scan.mods[i])));
+                set.mods.push_back(read_entry(kind_of(location), enabled, holder, scan.mods[i]));
             }
         }
     }
@@ -85,13 +90,19 @@ ModSet read_listed_mods(const fs::path& game, const ModListing& listing,
     ModSet set;
     set.game = game;
     set.mods.reserve(listing.size());
+    // Rows come folder by folder: each folder is opened once for all of its mods.
+    const fs::path* folder = nullptr;
+    std::optional<fileops::FolderFiles> holder;
     for (std::size_t id = 0; id < listing.size(); ++id) {
         if (cancelled.load(std::memory_order_relaxed)) {
             return set;
         }
+        if (const fs::path& of = listing.paths().folder_of(id); &of != folder) {
+            folder = &of;
+            holder.emplace(of);
+        }
         const ModRow& row = listing.row(id);
-        set.mods.push_back(read_entry(kind_of(row.type), row.enabled, listing.path(id),
-                                      native_text(listing.name(id))));
+        set.mods.push_back(read_entry(kind_of(row.type), row.enabled, *holder, listing.name(id)));
     }
     return set;
 }

@@ -70,18 +70,30 @@ BeardLibMain parse_beardlib_main(QByteArrayView text) {
     return main;
 }
 
-std::optional<BeardLibMain> read_beardlib_main(const std::filesystem::path& mod_folder) {
-    const std::filesystem::path path = mod_folder / "main.xml";
-    if (!is_file(path)) {
+namespace {
+
+std::optional<BeardLibMain>
+main_from(const std::optional<std::variant<QByteArray, QString>>& content) {
+    if (!content) {
         return std::nullopt;
     }
-    const auto content = read_small_file(path);
-    if (const auto* failure = std::get_if<QString>(&content)) {
+    if (const auto* failure = std::get_if<QString>(&*content)) {
         BeardLibMain main;
         main.error = *failure;
         return main;
     }
-    return parse_beardlib_main(std::get<QByteArray>(content));
+    return parse_beardlib_main(std::get<QByteArray>(*content));
+}
+
+} // namespace
+
+std::optional<BeardLibMain> read_beardlib_main(const std::filesystem::path& mod_folder) {
+    return main_from(read_small_file_if_any(mod_folder / "main.xml"));
+}
+
+std::optional<BeardLibMain> read_beardlib_main(const fileops::FolderFiles& holder,
+                                               const std::filesystem::path& mod) {
+    return main_from(read_small_file_if_any(holder, mod / "main.xml"));
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileops/folder_files.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <filesystem>
@@ -39,5 +41,9 @@ BeardLibMain parse_beardlib_main(QByteArrayView text);
 
 // The main.xml at the top of `mod_folder`, or nothing when it has none.
 std::optional<BeardLibMain> read_beardlib_main(const std::filesystem::path& mod_folder);
+
+// read_beardlib_main() for the mod `mod` below the folder of `holder`.
+std::optional<BeardLibMain> read_beardlib_main(const fileops::FolderFiles& holder,
+                                               const std::filesystem::path& mod);
 
 } // namespace corvane

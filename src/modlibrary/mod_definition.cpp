@@ -102,23 +102,38 @@ ModDefinition parse_mod_definition(QByteArrayView text) {
     return definition;
 }
 
-std::optional<ModDefinition> read_mod_definition(const fs::path& mod_folder) {
+namespace {
+
+// The first definition file `read` finds, in the loader's order.
+template <typename Read> std::optional<ModDefinition> first_definition(Read read) {
     for (const char* file : {"mod.txt", "mod.json"}) {
-        const fs::path path = mod_folder / file;
-        if (!is_file(path)) {
+        const auto content = read(file);
+        if (!content) {
             continue;
         }
-        const auto content = read_small_file(path);
         ModDefinition definition;
-        if (const auto* failure = std::get_if<QString>(&content)) {
+        if (const auto* failure = std::get_if<QString>(&*content)) {
             definition.error = *failure;
         } else {
-            definition = parse_mod_definition(std::get<QByteArray>(content));
+            definition = parse_mod_definition(std::get<QByteArray>(*content));
         }
         definition.file = QString::fromLatin1(file);
         return definition;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ModDefinition> read_mod_definition(const fs::path& mod_folder) {
+    return first_definition(
+        [&](const char* file) { return read_small_file_if_any(mod_folder / file); });
+}
+
+std::optional<ModDefinition> read_mod_definition(const fileops::FolderFiles& holder,
+                                                 const fs::path& mod) {
+    return first_definition(
+        [&](const char* file) { return read_small_file_if_any(holder, mod / file); });
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileops/folder_files.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -43,5 +45,9 @@ ModDefinition parse_mod_definition(QByteArrayView text);
 // looks for them), or nothing when it has neither. A file that cannot be read gives
 // a definition whose error names the file and the system's message.
 std::optional<ModDefinition> read_mod_definition(const std::filesystem::path& mod_folder);
+
+// read_mod_definition() for the mod `mod` below the folder of `holder`.
+std::optional<ModDefinition> read_mod_definition(const fileops::FolderFiles& holder,
+                                                 const std::filesystem::path& mod);
 
 } // namespace corvane

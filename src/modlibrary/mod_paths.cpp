@@ -20,12 +20,16 @@ void ModPaths::add_folder(const std::filesystem::path& folder, const fileops::Na
 }
 
 std::filesystem::path ModPaths::operator[](std::size_t id) const {
+    return folder_of(id) / fileops::NativeString(names_[id]);
+}
+
+const std::filesystem::path& ModPaths::folder_of(std::size_t id) const {
     // The last folder whose first identifier is not past `id`.
     const auto folder =
         std::upper_bound(folders_.begin(), folders_.end(), id,
                          [](std::size_t value, const Folder& f) { return value < f.first_id; }) -
         1;
-    return folder->path / fileops::NativeString(names_[id]);
+    return folder->path;
 }
 
 } // namespace corvane

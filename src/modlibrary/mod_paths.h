@@ -20,6 +20,8 @@ public:
     bool empty() const { return names_.empty(); }
     fileops::NativeView name(std::size_t id) const { return names_[id]; }
     std::filesystem::path operator[](std::size_t id) const;
+    // The folder that holds the mod `id`; the same object for every mod in it.
+    const std::filesystem::path& folder_of(std::size_t id) const;
 
 private:
     struct Folder {

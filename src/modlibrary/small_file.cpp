@@ -1,10 +1,9 @@
 #include "modlibrary/small_file.h"
 
+#include "fileops/file_text.h"
+#include "fileops/folder_files.h"
 #include "paths/fs_error.h"
 #include "paths/path_text.h"
-
-#include <cerrno>
-#include <fstream>
 
 namespace corvane {
 
@@ -16,27 +15,55 @@ bool is_file(const fs::path& path) {
 }
 
 std::variant<QByteArray, QString> read_small_file(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        return describe_error(error, path);
+    if (auto content = read_small_file_if_any(path)) {
+        return std::move(*content);
     }
-    if (size > kSmallFileLimit) {
+    // Why no file could be found there, in the system's words where it has some.
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!error) {
+        error = std::make_error_code(fs::is_directory(status) ? std::errc::is_a_directory
+                                                              : std::errc::invalid_argument);
+    }
+    return describe_error(error, path);
+}
+
+namespace {
+
+// What reading the file at `path` gave: its text, nothing when no file was there, or
+// why it could not be read.
+std::optional<std::variant<QByteArray, QString>>
+small_file_from(const std::error_code& error, const std::string& text, const fs::path& path) {
+    if (!error) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
+        error == std::errc::invalid_argument) {
+        return std::nullopt;
+    }
+    if (error == std::errc::file_too_large) {
+        std::error_code unknown;
         return QStringLiteral("File too large to read (%1 bytes): %2")
-            .arg(size)
+            .arg(fs::file_size(path, unknown))
             .arg(display_path(path));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return describe_errno(errno, path);
-    }
-    QByteArray bytes(static_cast<qsizetype>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.bad()) {
-        return describe_errno(errno, path);
-    }
-    bytes.resize(static_cast<qsizetype>(in.gcount()));
-    return bytes;
+    return describe_error(error, path);
+}
+
+} // namespace
+
+std::optional<std::variant<QByteArray, QString>> read_small_file_if_any(const fs::path& path) {
+    std::string text;
+    const std::error_code error =
+        fileops::read_file_text_through_links(path, kSmallFileLimit, text);
+    return small_file_from(error, text, path);
+}
+
+std::optional<std::variant<QByteArray, QString>>
+read_small_file_if_any(const fileops::FolderFiles& holder, const fs::path& relative) {
+    std::string text;
+    const std::error_code error = holder.read(relative, kSmallFileLimit, text);
+    return small_file_from(error, text, holder.folder() / relative);
 }
 
 } // namespace corvane

@@ -34,4 +34,60 @@ std::error_code read_file_text(const std::filesystem::path& path, std::string& t
     }
 }
 
+namespace {
+
+// The system's "not there" answers, as the portable code asks for them.
+std::error_code not_found_as_generic(const std::error_code& error) {
+    switch (error.value()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    default:
+        return error;
+    }
+}
+
+} // namespace
+
+std::error_code read_file_text_through_links(const std::filesystem::path& path, std::size_t limit,
+                                             std::string& text) {
+    // Backup semantics, so that a folder opens and is told apart from a file.
+    const windows::FileHandle file(
+        ::CreateFileW(windows::long_path(path).c_str(), GENERIC_READ,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) {
+        return not_found_as_generic(windows::last_error());
+    }
+    FILE_STANDARD_INFO standard{};
+    if (!::GetFileInformationByHandleEx(file.get(), FileStandardInfo, &standard, sizeof standard)) {
+        return windows::last_error();
+    }
+    if (standard.Directory) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    if (static_cast<unsigned long long>(standard.EndOfFile.QuadPart) > limit) {
+        return std::make_error_code(std::errc::file_too_large);
+    }
+    text.resize(static_cast<std::size_t>(standard.EndOfFile.QuadPart));
+    std::size_t done = 0;
+    // A file that shrank meanwhile ends early; one that grew is read as it was.
+    while (done < text.size()) {
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), text.data() + done, static_cast<DWORD>(text.size() - done),
+                        &read, nullptr)) {
+            return windows::last_error();
+        }
+        if (read == 0) {
+            break;
+        }
+        done += read;
+    }
+    text.resize(done);
+    return {};
+}
+
 } // namespace corvane::fileops

@@ -54,11 +54,13 @@ WorkCleanUp::WorkCleanUp(const ModLibrary& library, Dialogs& dialogs, ProgressRu
       relist_(std::move(relist)) {}
 
 void WorkCleanUp::recover(const std::filesystem::path& game_dir) {
-    interrupted_ = recover_interrupted_work(game_dir, library_.mod_locations());
+    // The refresh that follows lists the mod folders: their entries are judged from it.
+    interrupted_ = recover_interrupted_work(game_dir, library_.mod_locations(),
+                                            fileops::ModFolderEntries::left_to_caller);
 }
 
 QString WorkCleanUp::report() {
-    add_unfinished_installs(library_.work_entries(), interrupted_);
+    add_mod_folder_leftovers(library_.work_entries(), interrupted_);
     const std::vector<WorkLeftover>& leftovers = interrupted_.leftovers;
     clean_up_button_->setVisible(!leftovers.empty());
     QString notice;

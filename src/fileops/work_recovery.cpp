@@ -25,7 +25,8 @@ bool holds_whole_mod(const FoundJob& job) {
 
 class Recovery {
 public:
-    explicit Recovery(const std::vector<fs::path>& mod_folders) : places_(mod_folders) {}
+    Recovery(const std::vector<fs::path>& mod_folders, ModFolderEntries entries)
+        : places_(mod_folders), entries_(entries) {}
 
     WorkRecovery run() {
         const std::vector<fs::path> work_folders = work_folders_of(places_.mod_folders());
@@ -55,7 +56,9 @@ public:
             settle(job);
         }
         for (const fs::path& folder : places_.mod_folders()) {
-            find_installs(folder);
+            if (entries_ == ModFolderEntries::looked_at) {
+                find_installs(folder);
+            }
         }
         for (const fs::path& folder : work_folders) {
             remove_if_empty(folder);
@@ -98,17 +101,11 @@ private:
         error = list_entry_names(folder, names);
         for (std::size_t i = 0; i < names.size(); ++i) {
             // Mods are most of the listing: they are passed over by name alone.
-            const bool install = has_prefix(names[i], kInstallFolderPrefix);
-            if (!install && !has_prefix(names[i], kRemovalPrefix)) {
+            if (!is_work_name(names[i])) {
                 continue;
             }
-            const fs::path path = folder / names[i];
-            if (!real_folder_at(path)) {
-                leave_unknown(path);
-            } else if (!install) {
-                leave(Kind::clean_up_cut_short, path);
-            } else if (!is_running(path)) {
-                leave(Kind::unfinished_install, path);
+            if (auto leftover = leftover_in_mod_folder(folder / names[i])) {
+                result_.leftovers.push_back(std::move(*leftover));
             }
         }
         if (error) {
@@ -201,6 +198,7 @@ private:
     void leave_unknown(const fs::path& folder) { leave(Kind::unknown, folder); }
 
     TrustedPlaces places_;
+    ModFolderEntries entries_;
     std::vector<FoundJob> jobs_;
     std::set<fs::path> set_aside_;       // names of jobs that hold a mod set aside
     std::set<fs::path> unplaced_copies_; // names of jobs that still hold a complete copy
@@ -209,8 +207,26 @@ private:
 
 } // namespace
 
-WorkRecovery recover_work(const std::vector<fs::path>& mod_folders) {
-    return Recovery(mod_folders).run();
+std::optional<WorkLeftover> leftover_in_mod_folder(const fs::path& path) {
+    const auto name = path.filename().native();
+    const bool install = has_prefix(name, kInstallFolderPrefix);
+    if (!install && !has_prefix(name, kRemovalPrefix)) {
+        return std::nullopt;
+    }
+    if (!real_folder_at(path)) {
+        return WorkLeftover{Kind::unknown, path, {}, {}, {}, false};
+    }
+    if (!install) {
+        return WorkLeftover{Kind::clean_up_cut_short, path, {}, {}, {}, false};
+    }
+    if (is_running(path)) {
+        return std::nullopt;
+    }
+    return WorkLeftover{Kind::unfinished_install, path, {}, {}, {}, false};
+}
+
+WorkRecovery recover_work(const std::vector<fs::path>& mod_folders, ModFolderEntries entries) {
+    return Recovery(mod_folders, entries).run();
 }
 
 } // namespace corvane::fileops

@@ -3,6 +3,7 @@
 #include "fileops/file_failure.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace corvane::fileops {
@@ -49,6 +50,17 @@ struct WorkRecovery {
 // records whose paths lead into the mod folders (see TrustedPlaces) are acted on.
 // Everything else is returned as left over, untouched; a work folder that is itself a
 // link is never entered.
-WorkRecovery recover_work(const std::vector<std::filesystem::path>& mod_folders);
+//
+// With ModFolderEntries::left_to_caller the mod folders themselves are not listed: a
+// caller that lists them anyway passes each entry with a work name to
+// leftover_in_mod_folder() instead.
+enum class ModFolderEntries { looked_at, left_to_caller };
+WorkRecovery recover_work(const std::vector<std::filesystem::path>& mod_folders,
+                          ModFolderEntries entries = ModFolderEntries::looked_at);
+
+// What recover_work() reports for the entry at `path` in a mod folder: an install cut
+// short that nothing runs, a clean-up cut short, or anything of such a name that is not
+// a real folder (left alone, unknown). Nothing for another name or a running install.
+std::optional<WorkLeftover> leftover_in_mod_folder(const std::filesystem::path& path);
 
 } // namespace corvane::fileops

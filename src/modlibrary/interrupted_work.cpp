@@ -67,19 +67,22 @@ bool reported(const InterruptedWork& work, const fs::path& folder) {
 
 } // namespace
 
-void add_unfinished_installs(const std::vector<fs::path>& work_entries, InterruptedWork& work) {
+void add_mod_folder_leftovers(const std::vector<fs::path>& work_entries, InterruptedWork& work) {
     for (const fs::path& entry : work_entries) {
-        if (fileops::has_prefix(entry.filename().native(), fileops::kInstallFolderPrefix) &&
-            !reported(work, entry) && !fileops::is_running(entry)) {
-            work.leftovers.push_back({unfinished_install_words(entry), entry, work.mod_folders});
+        if (reported(work, entry)) {
+            continue;
+        }
+        if (const auto leftover = fileops::leftover_in_mod_folder(entry)) {
+            work.leftovers.push_back({describe_leftover(*leftover), entry, work.mod_folders});
         }
     }
 }
 
 InterruptedWork recover_interrupted_work(const fs::path& game_dir,
-                                         const std::vector<ModLocation>& locations) {
+                                         const std::vector<ModLocation>& locations,
+                                         fileops::ModFolderEntries entries) {
     const std::vector<fs::path> folders = mod_folders(game_dir, locations);
-    const fileops::WorkRecovery recovery = fileops::recover_work(folders);
+    const fileops::WorkRecovery recovery = fileops::recover_work(folders, entries);
     InterruptedWork work;
     work.mod_folders = folders;
     work.finished = static_cast<int>(recovery.finished.size());

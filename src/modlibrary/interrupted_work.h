@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/work_progress.h"
+#include "fileops/work_recovery.h"
 #include "modlibrary/mod_locations.h"
 
 #include <QString>
@@ -31,14 +32,19 @@ struct InterruptedWork {
 // work folders of `game_dir`'s mod folders and inside those folders, finishes what is
 // safe to finish alone, and returns the rest. A job or install still running, in this
 // process or another, is left alone.
-InterruptedWork recover_interrupted_work(const std::filesystem::path& game_dir,
-                                         const std::vector<ModLocation>& locations);
+// With fileops::ModFolderEntries::left_to_caller it does not list the mod folders
+// themselves: a refresh lists them next, and hands what it found to
+// add_mod_folder_leftovers().
+InterruptedWork
+recover_interrupted_work(const std::filesystem::path& game_dir,
+                         const std::vector<ModLocation>& locations,
+                         fileops::ModFolderEntries entries = fileops::ModFolderEntries::looked_at);
 
-// Kept for callers that gather installs from a listing: recovery reports installs cut
-// short itself, so this adds only those among `work_entries` (the work folders a
-// listing found inside the mod folders) not yet in `work` and not running.
-void add_unfinished_installs(const std::vector<std::filesystem::path>& work_entries,
-                             InterruptedWork& work);
+// Adds what `work_entries` (the entries with Corvane's work names that a listing found
+// inside the mod folders) left over: installs cut short that nothing runs, clean-ups
+// cut short, and anything else of such a name, each once.
+void add_mod_folder_leftovers(const std::vector<std::filesystem::path>& work_entries,
+                              InterruptedWork& work);
 
 struct LeftoverCleanUp {
     QStringList put_back; // mods put back into a mod folder: where each now is

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,12 +83,13 @@ TEST(InterruptedWork, AReplacementCutShortPutsTheNewVersionInPlace) {
 }
 
 // What a refresh of `game` finds that interrupted work left, installs included, as
-// the window gathers it.
+// the window gathers it: the mod folders' own entries from the listing.
 InterruptedWork work_left_in(const fs::path& game) {
-    InterruptedWork work = recover_interrupted_work(game, default_mod_locations());
+    InterruptedWork work = recover_interrupted_work(game, default_mod_locations(),
+                                                    fileops::ModFolderEntries::left_to_caller);
     ModLibrary library;
     EXPECT_FALSE(library.refresh(game));
-    add_unfinished_installs(library.work_entries(), work);
+    add_mod_folder_leftovers(library.work_entries(), work);
     return work;
 }
 
@@ -110,6 +112,27 @@ TEST(InterruptedWork, UnfinishedInstallIsReportedAndCleanedUpAlone) {
     const InterruptedWork again = work_left_in(disk / "game");
     EXPECT_TRUE(clean_up_leftovers(again.leftovers).isEmpty());
     EXPECT_TRUE(fs::is_directory(disk / "game/mods_disabled")) << "a mod folder emptied stays";
+}
+
+// What the listing finds in the mod folders is reported as recovery alone reports it.
+TEST(InterruptedWork, ModFolderEntriesFromTheListingAreReportedAsRecoveryReportsThem) {
+    Scratch disk;
+    disk.write_file("game/mods/.corvane-install-1/Archive Mod/mod.txt", "{}");
+    disk.write_file("game/mods_disabled/.corvane-removing-Old/mod.txt", "{}");
+    disk.make_dir("game/Maps/.corvane-unrelated");
+    disk.write_file("game/mods/Kept/mod.txt", "{}");
+
+    const InterruptedWork from_listing = work_left_in(disk / "game");
+    const InterruptedWork alone = recover_interrupted_work(disk / "game", default_mod_locations());
+    const auto described = [](const InterruptedWork& work) {
+        std::map<fs::path, QString> out;
+        for (const WorkLeftover& leftover : work.leftovers) {
+            out[leftover.folder] = leftover.what;
+        }
+        return out;
+    };
+    EXPECT_EQ(described(from_listing), described(alone));
+    EXPECT_EQ(described(alone).size(), 2u) << "an install and a clean-up cut short";
 }
 
 // The same move cut short, then the whole game folder moved (Steam's "Move install

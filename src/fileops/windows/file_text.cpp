@@ -34,21 +34,6 @@ std::error_code read_file_text(const std::filesystem::path& path, std::string& t
     }
 }
 
-namespace {
-
-// The system's "not there" answers, as the portable code asks for them.
-std::error_code not_found_as_generic(const std::error_code& error) {
-    switch (error.value()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    default:
-        return error;
-    }
-}
-
-} // namespace
-
 std::error_code read_file_text_through_links(const std::filesystem::path& path, std::size_t limit,
                                              std::string& text) {
     // Backup semantics, so that a folder opens and is told apart from a file.
@@ -57,7 +42,7 @@ std::error_code read_file_text_through_links(const std::filesystem::path& path, 
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) {
-        return not_found_as_generic(windows::last_error());
+        return windows::last_error();
     }
     FILE_STANDARD_INFO standard{};
     if (!::GetFileInformationByHandleEx(file.get(), FileStandardInfo, &standard, sizeof standard)) {
